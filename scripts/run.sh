@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds trovane (installing what is missing) and runs it with the given
+# arguments: scripts/run.sh FILE... ENCODING
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+trovane_build >&2
+exec "$TROVANE_BUILD/trovane" "$@"

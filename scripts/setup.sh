@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages trovane needs to build and test (those that
+# are missing only), then configures and builds it in ./build.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+TROVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TROVANE_BUILD="${TROVANE_BUILD:-$TROVANE_ROOT/build}"
+
+TROVANE_PACKAGES=(
+  g++ cmake ninja-build pkg-config   # compiler and build
+  libicu-dev                         # every code page, UTF-7, look-alikes
+  libgtest-dev                       # unit tests
+  libbenchmark-dev dos2unix          # benchmarks and the tools they compare with
+)
+
+trovane_install_missing() {
+  local missing=()
+  for package in "${TROVANE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
+      || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "trovane: installing ${missing[*]}" >&2
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >&2
+}
+
+trovane_build() {
+  cmake -S "$TROVANE_ROOT" -B "$TROVANE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build "$TROVANE_BUILD" --parallel "$(nproc)"
+}
+
+trovane_install_missing

@@ -1,0 +1,32 @@
+// The conversion of one file, in place, into a target encoding.
+#pragma once
+
+#include "textcodec.h"
+
+#include <cstdint>
+#include <string>
+
+namespace trovane {
+
+struct TMoxDoubleInt64Rec {
+    int64_t Value1 = 0; // size after reading, before rewriting
+    int64_t Value2 = 0; // size after rewriting
+};
+
+// What a conversion can tell beyond the two sizes.
+struct TConvertDetails {
+    int64_t Replaced = 0; // characters the target lacked, replaced
+    std::string Failure;  // why it failed; empty on success
+    int Errno = 0;        // the system's error number behind Failure, if any
+};
+
+// Reads aFileName (its encoding told by its byte-order mark, aDefault
+// without one) and writes it back in aEncoding (null: aDefault) with that
+// encoding's mark and CR LF after every line. Never throws: a step that
+// fails ends the conversion, the sizes it did not reach stay 0, and the file
+// is left as it was.
+TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                       const TEncoding* aDefault = TEncoding::Ansi(),
+                                       TConvertDetails* aDetails = nullptr);
+
+} // namespace trovane

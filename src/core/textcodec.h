@@ -1,0 +1,117 @@
+// Text encodings: the six targets of a conversion and the byte-order marks
+// by which a file's source encoding is told.
+//
+// Text is held as UTF-16 code units (std::u16string), which is what files
+// are decoded into and encoded from. Every encoding object is shared for the
+// life of the process; callers hold plain pointers and never free them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace trovane {
+
+using TText = std::u16string;
+using TBytes = std::string;
+
+constexpr int cpUTF16LE = 1200;
+constexpr int cpUTF16BE = 1201;
+constexpr int cpUTF7 = 65000;
+constexpr int cpUTF8 = 65001;
+constexpr int cpUSASCII = 20127;
+constexpr int cpOEMUS = 437;
+constexpr int cpWindows1252 = 1252;
+
+// Turns bytes into UTF-16, one piece at a time. A character split across two
+// pieces is carried over; `aLast` marks the final piece.
+class TTextDecoder {
+public:
+    virtual ~TTextDecoder() = default;
+    // Appends the decoded code units to aOut. Throws EEncodingError when the
+    // encoding is strict and the bytes are not well formed.
+    virtual void Decode(const char* aData, size_t aSize, bool aLast, TText& aOut) = 0;
+};
+
+// Turns UTF-16 into bytes, one piece at a time.
+class TTextEncoder {
+public:
+    virtual ~TTextEncoder() = default;
+    // Appends the encoded bytes to aOut. Never fails: characters the
+    // encoding lacks are replaced.
+    virtual void Encode(const char16_t* aData, size_t aSize, bool aLast, TBytes& aOut) = 0;
+    // Characters that the encoding lacked and that were replaced so far.
+    int64_t Replaced() const { return fReplaced; }
+
+protected:
+    int64_t fReplaced = 0;
+};
+
+class TEncoding {
+public:
+    virtual ~TEncoding() = default;
+    TEncoding(const TEncoding&) = delete;
+    TEncoding& operator=(const TEncoding&) = delete;
+
+    int CodePage() const { return fCodePage; }
+    // The converter's name, e.g. "windows-1252".
+    const std::string& Name() const { return fName; }
+    // The byte-order mark written before the text; may be empty.
+    std::string_view GetPreamble() const { return fPreamble; }
+
+    TBytes GetBytes(std::u16string_view aText) const;
+    TText GetString(std::string_view aBytes) const;
+    TText GetString(std::string_view aBytes, size_t aIndex, size_t aCount) const;
+
+    virtual std::unique_ptr<TTextDecoder> NewDecoder() const = 0;
+    virtual std::unique_ptr<TTextEncoder> NewEncoder() const = 0;
+
+    // Mark detection. With aEncoding null, the first of EF BB BF, FF FE and
+    // FE FF that the bytes begin with picks UTF-8, "Unicode" or "Unicode Big
+    // Endian"; with none, aDefault is chosen. With aEncoding given, it is
+    // kept and its own preamble is skipped if the bytes begin with it.
+    // Returns the number of leading bytes that form the mark.
+    static size_t GetBufferEncoding(std::string_view aBytes, const TEncoding*& aEncoding,
+                                    const TEncoding* aDefault);
+
+    // The shared objects of the fixed encodings.
+    static const TEncoding* UTF8();             // strict when decoding
+    static const TEncoding* Unicode();          // UTF-16 little endian
+    static const TEncoding* BigEndianUnicode(); // UTF-16 big endian
+    static const TEncoding* UTF7();
+    static const TEncoding* ASCII();            // 20127, or 437 without it
+    // The code-page object for a code page number (65001 gives a UTF-8
+    // object that decodes leniently, as an ANSI code page does). Throws
+    // EEncodingError("Invalid code page") for a number we cannot convert.
+    static const TEncoding* GetEncoding(int aCodePage);
+    // The code-page object for a character set known by name to the
+    // converter library (e.g. "ISO-8859-15"); throws as GetEncoding.
+    static const TEncoding* GetEncoding(const std::string& aCharset);
+    // The "ANSI" encoding of this process: the character set of the user's
+    // locale, read once.
+    static const TEncoding* Ansi();
+
+protected:
+    TEncoding(int aCodePage, std::string aName, std::string aPreamble);
+
+private:
+    int fCodePage;
+    std::string fName;
+    std::string fPreamble;
+};
+
+// The six targets, by their position in the encoding choice.
+constexpr int TargetEncodingCount = 6;
+extern const char* const TargetEncodingNames[TargetEncodingCount];
+// The target at aIndex (0-5), with aAnsi as position 0; null for any other
+// index, which means "save in the default (ANSI) encoding".
+const TEncoding* TargetEncoding(int aIndex, const TEncoding* aAnsi = TEncoding::Ansi());
+
+// The character set named by the user's locale (LC_ALL, LC_CTYPE, LANG),
+// as the converter library knows it: "UTF-8", "windows-1252" for the C and
+// POSIX locales, otherwise the locale's own.
+std::string LocaleCharset();
+
+} // namespace trovane

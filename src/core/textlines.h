@@ -1,0 +1,34 @@
+// The line rules shared by every text: CR LF, a lone LF and a lone CR each
+// end one line (LF CR ends two), and every line is written back followed by
+// CR LF, the last one included.
+#pragma once
+
+#include "textcodec.h"
+
+#include <string_view>
+#include <vector>
+
+namespace trovane {
+
+// Splits a text into its lines. A break at the very end adds no empty line;
+// the empty text has no lines.
+std::vector<TText> SplitLines(std::u16string_view aText);
+
+// Every line followed by aLineBreak; no lines give the empty text.
+TText JoinLines(const std::vector<TText>& aLines, std::u16string_view aLineBreak = u"\r\n");
+
+// SplitLines followed by JoinLines with CR LF, done piece by piece on a
+// stream of code units without holding the lines.
+class TLineBreakNormalizer {
+public:
+    // Appends the normalised form of the next piece to aOut.
+    void Feed(const char16_t* aData, size_t aSize, TText& aOut);
+    // Ends the text: a last line without a break gains CR LF.
+    void Finish(TText& aOut);
+
+private:
+    bool fSkipLF = false;       // the last unit seen was a CR
+    bool fOpenLine = false;     // characters have come since the last break
+};
+
+} // namespace trovane
