@@ -8,6 +8,7 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -399,6 +400,14 @@ int CodePageForName(const std::string& aRequested, const std::string& aCanonical
         return cpUTF8;
     if (aCanonical == "US-ASCII")
         return cpUSASCII;
+    std::string upper = aRequested;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.compare(0, 9, "ISO-8859-") == 0) {
+        const int part = std::atoi(upper.c_str() + 9);
+        if (part > 0 && part <= 16)
+            return 28590 + part;
+    }
     for (const std::string& name : {aRequested, aCanonical}) {
         for (const char* prefix : {"windows-", "cp", "ibm-"}) {
             const std::string p(prefix);

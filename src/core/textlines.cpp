@@ -39,14 +39,16 @@ TText JoinLines(const std::vector<TText>& aLines, std::u16string_view aLineBreak
 void TLineBreakNormalizer::Feed(const char16_t* aData, size_t aSize, TText& aOut)
 {
     // At most one extra unit per input unit (a lone CR or LF grows to two).
+    const char16_t* in = aData;
+    const char16_t* end = aData + aSize;
+    if (in == end)
+        return; // an empty piece changes nothing, a pending CR included
+    if (fSkipLF && *in == u'\n')
+        ++in; // the LF of a CR LF that straddled two pieces
+    fSkipLF = false;
     const size_t start = aOut.size();
     aOut.resize(start + 2 * aSize);
     char16_t* out = aOut.data() + start;
-    const char16_t* in = aData;
-    const char16_t* end = aData + aSize;
-    if (fSkipLF && in < end && *in == u'\n')
-        ++in; // the LF of a CR LF that straddled two pieces
-    fSkipLF = false;
     while (in < end) {
         // Copy the run of ordinary characters.
         const char16_t* run = in;

@@ -1,0 +1,266 @@
+// The bytes a conversion writes: marks, line ends, each target's form, and
+// the cases where a target lacks a character.
+#include "errors.h"
+#include "transcode.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+#include <unicode/ucnv.h>
+
+#include <random>
+
+using namespace trovane;
+using testutil::Hex;
+using testutil::ToHex;
+
+namespace {
+
+enum Target { ANSI, ASCII, Unicode, BigEndian, UTF8, UTF7, None };
+
+const TEncoding* Ansi(int aCodePage)
+{
+    return TEncoding::GetEncoding(aCodePage);
+}
+
+struct ByteCase {
+    const char* name;
+    int ansi;          // the ANSI code page of the case
+    const char* input; // hex
+    Target target;
+    const char* output; // hex
+    int64_t replaced;
+};
+
+void PrintTo(const ByteCase& aCase, std::ostream* aOut)
+{
+    *aOut << aCase.name;
+}
+
+class Bytes : public testing::TestWithParam<ByteCase> {};
+
+TEST_P(Bytes, AreWrittenExactly)
+{
+    const ByteCase& c = GetParam();
+    const TEncoding* ansi = Ansi(c.ansi);
+    // The same output whatever the pieces the input arrives in.
+    for (size_t piece : {0, 1, 2, 3, 7}) {
+        SCOPED_TRACE("piece size " + std::to_string(piece));
+        TTranscoder transcoder(TargetEncoding(c.target, ansi), ansi);
+        const std::string input = Hex(c.input);
+        TBytes out;
+        const size_t step = piece ? piece : std::max<size_t>(input.size(), 1);
+        for (size_t at = 0; at < input.size(); at += step)
+            transcoder.Feed(input.data() + at, std::min(step, input.size() - at), out);
+        transcoder.Finish(out);
+        EXPECT_EQ(ToHex(out), ToHex(Hex(c.output)));
+        EXPECT_EQ(transcoder.Replaced(), c.replaced);
+    }
+}
+
+const ByteCase kByteCases[] = {
+    // An empty file gets just the target's mark.
+    {"EmptyToUTF8", 1252, "", UTF8, "EF BB BF", 0},
+    {"EmptyToUnicode", 1252, "", Unicode, "FF FE", 0},
+    {"EmptyToBigEndian", 1252, "", BigEndian, "FE FF", 0},
+    {"EmptyToAnsi", 1252, "", ANSI, "", 0},
+    {"EmptyToAscii", 1252, "", ASCII, "", 0},
+    {"EmptyToUTF7", 1252, "", UTF7, "", 0},
+    {"EmptyToAnsi65001", 65001, "", ANSI, "EF BB BF", 0},
+    {"OnlyAMarkHasNoLines", 1252, "EF BB BF", ANSI, "", 0},
+    // Marks are replaced; the last line gains CR LF.
+    {"UTF8MarkToUnicode", 1252, "EF BB BF 61 62 63", Unicode, "FF FE 61 00 62 00 63 00 0D 00 0A 00", 0},
+    {"BigEndianToUnicode", 1252, "FE FF 00 41", Unicode, "FF FE 41 00 0D 00 0A 00", 0},
+    {"UnicodeToBigEndian", 1252, "FF FE 41 00", BigEndian, "FE FF 00 41 00 0D 00 0A", 0},
+    {"OddLastByteIgnored", 1252, "FF FE 41 00 42", ANSI, "41 0D 0A", 0},
+    {"OddLastByteIgnoredBigEndian", 1252, "FE FF 00 41 00", Unicode, "FF FE 41 00 0D 00 0A 00", 0},
+    {"SecondMarkIsContent", 1252, "EF BB BF EF BB BF 41", UTF8, "EF BB BF EF BB BF 41 0D 0A", 0},
+    {"UTF32MarkReadAsUTF16", 1252, "FF FE 00 00 41 00", Unicode, "FF FE 00 00 41 00 0D 00 0A 00", 0},
+    {"ShortMarkIsAnsi", 1252, "EF BB", UTF8, "EF BB BF C3 AF C2 BB 0D 0A", 0},
+    {"NoMarkIsAnsiEvenIfUTF8", 1252, "C3 A9", UTF8, "EF BB BF C3 83 C2 A9 0D 0A", 0},
+    {"NoMarkOn65001IsUTF8", 65001, "C3 A9", UTF8, "EF BB BF C3 A9 0D 0A", 0},
+    {"IllFormedOn65001BecomesReplacement", 65001, "61 FF 62", ANSI, "EF BB BF 61 EF BF BD 62 0D 0A", 0},
+    {"Undefined1252BytesKeepTheirValue", 1252, "81 8D 8F 90 9D", UTF8, "EF BB BF C2 81 C2 8D C2 8F C2 90 C2 9D 0D 0A", 0},
+    {"Undefined1252BytesRoundTrip", 1252, "81 8D 8F 90 9D", ANSI, "81 8D 8F 90 9D 0D 0A", 0},
+    // Line ends.
+    {"LoneLF", 1252, "61 0A 62", UTF8, "EF BB BF 61 0D 0A 62 0D 0A", 0},
+    {"LFCREndsTwoLines", 1252, "61 0A 0D 62", ANSI, "61 0D 0A 0D 0A 62 0D 0A", 0},
+    {"CRLFKept", 1252, "61 0D 0A 0D 0A", ANSI, "61 0D 0A 0D 0A", 0},
+    {"LoneCR", 1252, "61 0D 62 0D", ANSI, "61 0D 0A 62 0D 0A", 0},
+    {"CRCRLF", 1252, "61 0D 0D 0A 62", ANSI, "61 0D 0A 0D 0A 62 0D 0A", 0},
+    {"OnlyCRLF", 1252, "0D 0A", ANSI, "0D 0A", 0},
+    {"OnlyLF", 1252, "0A", ANSI, "0D 0A", 0},
+    {"OnlyCR", 1252, "0D", ANSI, "0D 0A", 0},
+    {"UnicodeLineEnds", 1252, "FF FE 61 00 0A 00 0D 00 0D 00 0A 00", UTF8, "EF BB BF 61 0D 0A 0D 0A 0D 0A", 0},
+    {"CRLFAcrossPieces", 1252, "FF FE 61 00 0D 00 0A 00 62 00", BigEndian, "FE FF 00 61 00 0D 00 0A 00 62 00 0D 00 0A", 0},
+    {"OtherBreaksStayInTheLine", 1252, "61 0C 0B 85 62", ANSI, "61 0C 0B 85 62 0D 0A", 0},
+    {"LineSeparatorStaysInTheLine", 1252, "EF BB BF 61 E2 80 A8 C2 85 62", UTF8, "EF BB BF 61 E2 80 A8 C2 85 62 0D 0A", 0},
+    {"NulIsAnOrdinaryCharacter", 1252, "61 00 62 0A 63", UTF8, "EF BB BF 61 00 62 0D 0A 63 0D 0A", 0},
+    // Each target's own form.
+    {"SupplementaryToUnicode", 1252, "EF BB BF F0 9F 98 80", Unicode, "FF FE 3D D8 00 DE 0D 00 0A 00", 0},
+    {"SupplementaryToBigEndian", 1252, "EF BB BF F0 9F 98 80", BigEndian, "FE FF D8 3D DE 00 00 0D 00 0A", 0},
+    {"UTF7", 1252, "EF BB BF 41 E2 89 A2 CE 91 2E", UTF7, "41 2B 49 6D 49 44 6B 51 2E 0D 0A", 0},
+    {"UTF7NoMarkOnSameText", 1252, "EF BB BF 48 69", UTF7, "48 69 0D 0A", 0},
+    // Unpaired surrogates: kept by UTF-16, the replacement character in UTF-8.
+    {"LoneSurrogateToUnicode", 1252, "FF FE 00 D8 41 00", Unicode, "FF FE 00 D8 41 00 0D 00 0A 00", 0},
+    {"LoneSurrogateToBigEndian", 1252, "FF FE 00 DC", BigEndian, "FE FF DC 00 00 0D 00 0A", 0},
+    {"LoneSurrogateToUTF8", 1252, "FF FE 00 D8 41 00", UTF8, "EF BB BF EF BF BD 41 0D 0A", 0},
+    {"LoneSurrogateToAscii", 1252, "FF FE 00 D8 41 00", ASCII, "3F 41 0D 0A", 1},
+    // Characters the target lacks: a look-alike, else "?".
+    {"AsciiLookAlikes", 1252, "EF BB BF C4 80 E2 80 9C 78 E2 80 9D E2 80 94 C3 A9 E2 82 AC D0 96", ASCII,
+     "41 22 78 22 2D 65 3F 3F 0D 0A", 7},
+    {"AnsiLookAlikes", 1252, "EF BB BF C4 80 C5 91 E2 82 AC D0 96", ANSI, "41 6F 80 3F 0D 0A", 3},
+    {"AsciiNeverAbove7F", 1252, "80 FF E9", ASCII, "3F 79 65 0D 0A", 3},
+    {"AnsiCyrillic1251", 1251, "EF BB BF D0 96 C3 A9 4C", ANSI, "C6 65 4C 0D 0A", 1},
+    {"Ansi65001NothingMissing", 65001, "EF BB BF D0 96", ANSI, "EF BB BF D0 96 0D 0A", 0},
+    // No target: the default (ANSI) encoding.
+    {"NoTargetIsAnsi", 1252, "EF BB BF C3 A9", None, "E9 0D 0A", 0},
+};
+
+std::string CaseName(const testing::TestParamInfo<ByteCase>& aInfo)
+{
+    return aInfo.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Bytes, testing::ValuesIn(kByteCases), CaseName);
+
+TEST(StrictUTF8, IllFormedContentIsRefusedWholeWhereverItStands)
+{
+    const char* cases[] = {
+        "EF BB BF 61 FF",          // a byte that never starts a character
+        "EF BB BF 61 C3",          // cut short at the end
+        "EF BB BF ED A0 80",       // an encoded surrogate
+        "EF BB BF C0 80",          // overlong
+        "EF BB BF F4 90 80 80",    // beyond U+10FFFF
+        "EF BB BF 61 0A 80 62",    // a lone continuation byte
+    };
+    const TEncoding* ansi = Ansi(1252);
+    for (const char* input : cases) {
+        for (size_t piece : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(input) + " piece " + std::to_string(piece));
+            EXPECT_THROW(TranscodeBytes(Hex(input), TEncoding::UTF8(), ansi, piece),
+                         EEncodingError);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Random texts: the Unicode targets must give back exactly the lines that
+// went in, as ICU reads the output, and in whatever pieces the input came.
+
+std::u16string RandomLine(std::mt19937& aRandom, bool aOnly1252)
+{
+    static const char32_t kPool[] = {U'a', U'Z', U' ', U'\t', U'é', U'ß', U'€', U'\0', U'\x0C',
+                                     U'\x85', U'Ā', U'Ж', U'中', U'\u2028', U'\uFEFF',
+                                     U'😀', U'\U0010FFFD'};
+    std::u16string line;
+    const int length = std::uniform_int_distribution<int>(0, 12)(aRandom);
+    for (int i = 0; i < length; ++i) {
+        char32_t c = kPool[std::uniform_int_distribution<size_t>(0, std::size(kPool) - 1)(aRandom)];
+        if (aOnly1252 && ((c > 0xFF && c != U'€') || (c >= 0x80 && c <= 0x9F)))
+            c = U'x';
+        if (c > 0xFFFF) {
+            line += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            line += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            line += static_cast<char16_t>(c);
+        }
+    }
+    return line;
+}
+
+std::string IcuEncode(const char* aCharset, const std::u16string& aText)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(aCharset, &status);
+    std::string out(aText.size() * 4 + 16, '\0');
+    const int32_t size = ucnv_fromUChars(converter, out.data(), static_cast<int32_t>(out.size()),
+                                         aText.data(), static_cast<int32_t>(aText.size()), &status);
+    ucnv_close(converter);
+    EXPECT_TRUE(U_SUCCESS(status)) << aCharset;
+    out.resize(static_cast<size_t>(size));
+    return out;
+}
+
+std::u16string IcuDecode(const char* aCharset, const std::string& aBytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(aCharset, &status);
+    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    std::u16string out(aBytes.size() + 16, u'\0');
+    const int32_t size = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()),
+                                       aBytes.data(), static_cast<int32_t>(aBytes.size()), &status);
+    ucnv_close(converter);
+    EXPECT_TRUE(U_SUCCESS(status)) << aCharset;
+    out.resize(static_cast<size_t>(size));
+    return out;
+}
+
+TEST(RandomText, UnicodeTargetsGiveBackTheLines)
+{
+    struct Source {
+        const char* charset;
+        const char* mark;
+        bool only1252;
+    };
+    const Source sources[] = {{"UTF-8", "\xEF\xBB\xBF", false},
+                              {"UTF-16LE", "\xFF\xFE", false},
+                              {"UTF-16BE", "\xFE\xFF", false},
+                              {"windows-1252", "", true}};
+    struct Output {
+        Target target;
+        const char* charset;
+        const char* mark;
+    };
+    const Output outputs[] = {{UTF8, "UTF-8", "\xEF\xBB\xBF"},
+                              {Unicode, "UTF-16LE", "\xFF\xFE"},
+                              {BigEndian, "UTF-16BE", "\xFE\xFF"},
+                              {UTF7, "UTF-7", ""}};
+    const char16_t* breaks[] = {u"\r\n", u"\n", u"\r"};
+    const TEncoding* ansi = Ansi(1252);
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 300; ++round) {
+        const Source& source = sources[round % std::size(sources)];
+        // Lines joined with random breaks; a choice that would merge two
+        // breaks into one (CR, then an empty line, then LF) is avoided.
+        std::vector<std::u16string> lines;
+        std::u16string text;
+        const int count = std::uniform_int_distribution<int>(0, 6)(random);
+        bool lastWasCR = false;
+        for (int i = 0; i < count; ++i) {
+            std::u16string line = RandomLine(random, source.only1252);
+            if (i == count - 1 && line.empty())
+                line = u"end";
+            const bool finalBreak = i < count - 1 || random() % 2;
+            lines.push_back(line);
+            text += line;
+            if (finalBreak) {
+                size_t pick = random() % 3;
+                if (lastWasCR && line.empty() && pick == 1)
+                    pick = 0;
+                text += breaks[pick];
+                lastWasCR = pick == 2;
+            }
+        }
+        std::u16string expected;
+        for (const auto& line : lines)
+            expected += line + u"\r\n";
+        const std::string input = source.mark + IcuEncode(source.charset, text);
+        for (const Output& output : outputs) {
+            SCOPED_TRACE(std::string(source.charset) + " -> " + output.charset + " round " +
+                         std::to_string(round));
+            const std::string whole = TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi);
+            const std::string mark(output.mark);
+            ASSERT_EQ(whole.substr(0, mark.size()), mark);
+            EXPECT_EQ(IcuDecode(output.charset, whole.substr(mark.size())), expected);
+            for (size_t piece : {1, 2, 3, 7, 64})
+                ASSERT_EQ(TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi, piece),
+                          whole)
+                    << "piece size " << piece;
+        }
+        const std::string ascii = TranscodeBytes(input, TEncoding::ASCII(), ansi, 5);
+        for (unsigned char c : ascii)
+            ASSERT_LT(c, 0x80);
+    }
+}
+
+} // namespace
