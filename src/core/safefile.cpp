@@ -221,6 +221,14 @@ void TSafeFileWriter::Write(std::string_view aBytes)
     int error = 0;
     if (!WriteAll(fTemp.Get(), aBytes.data(), aBytes.size(), error))
         Fail("Cannot write file", error);
+    // Start writing back what is complete while the rest is converted, so
+    // that the flush before the rename finds little left to do.
+    fWritten += static_cast<off_t>(aBytes.size());
+    constexpr off_t kWritebackStep = 8 << 20;
+    if (fWritten - fWrittenBack >= kWritebackStep) {
+        ::sync_file_range(fTemp.Get(), fWrittenBack, fWritten - fWrittenBack, SYNC_FILE_RANGE_WRITE);
+        fWrittenBack = fWritten;
+    }
 }
 
 void TSafeFileWriter::Commit()

@@ -87,6 +87,8 @@ private:
     std::string fTempName;  // empty while the temporary file has no name
     bool fTempBeside = false; // in fFolder, so that a rename can place it
     bool fDone = false;
+    off_t fWritten = 0;     // bytes in the temporary file
+    off_t fWrittenBack = 0; // of which the system was asked to write back
 };
 
 } // namespace trovane

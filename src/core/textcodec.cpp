@@ -8,7 +8,9 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
+#include <bit>
 #include <cctype>
+#include <cstring>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -98,10 +100,14 @@ public:
         const size_t start = aOut.size();
         aOut.resize(start + 2 * aSize);
         char* out = aOut.data() + start;
-        const int hi = fBigEndian ? 0 : 1;
+        const bool swap = fBigEndian != (std::endian::native == std::endian::big);
+        if (!swap) {
+            std::memcpy(out, aData, 2 * aSize);
+            return;
+        }
         for (size_t k = 0; k < aSize; ++k) {
-            out[2 * k + hi] = static_cast<char>(aData[k] >> 8);
-            out[2 * k + 1 - hi] = static_cast<char>(aData[k] & 0xFF);
+            const uint16_t unit = __builtin_bswap16(static_cast<uint16_t>(aData[k]));
+            std::memcpy(out + 2 * k, &unit, 2);
         }
     }
 
