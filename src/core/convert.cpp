@@ -66,9 +66,11 @@ TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEnco
         Convert(aFileName, aEncoding, aDefault, result, details);
     } catch (const Exception& error) {
         details.Failure = error.what();
+        details.Reason = error.Reason();
         details.Errno = error.Errno();
     } catch (const std::exception& error) {
         details.Failure = error.what();
+        details.Reason = error.what();
     }
     if (aDetails)
         *aDetails = details;

@@ -17,6 +17,7 @@ struct TMoxDoubleInt64Rec {
 struct TConvertDetails {
     int64_t Replaced = 0; // characters the target lacked, replaced
     std::string Failure;  // why it failed; empty on success
+    std::string Reason;   // the same in a few words, e.g. "permission denied"
     int Errno = 0;        // the system's error number behind Failure, if any
 };
 

@@ -4,17 +4,23 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace trovane {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& aMessage, int aErrno = 0)
-        : std::runtime_error(aMessage), fErrno(aErrno) {}
+    // aReason is the short cause for a one-line message ("not a regular
+    // file"); without it the system's text for aErrno serves.
+    explicit Exception(const std::string& aMessage, int aErrno = 0, std::string aReason = {})
+        : std::runtime_error(aMessage), fErrno(aErrno), fReason(std::move(aReason)) {}
     int Errno() const { return fErrno; }
+    // The cause in a few lower-case words, e.g. "permission denied".
+    std::string Reason() const;
 
 private:
     int fErrno;
+    std::string fReason;
 };
 
 // The file cannot be opened or read.

@@ -23,10 +23,24 @@ std::string FileErrorMessage(const char* aWhat, const std::string& aPath, int aE
     return message;
 }
 
+std::string Exception::Reason() const
+{
+    std::string reason = fReason;
+    if (reason.empty() && fErrno)
+        reason = std::strerror(fErrno);
+    if (reason.empty())
+        reason = what();
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' &&
+        !(reason.size() > 1 && reason[1] >= 'A' && reason[1] <= 'Z'))
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
 namespace {
 
 // A regular file refused for being something else carries this errno.
 constexpr int kNotRegular = EINVAL;
+constexpr const char* kNotRegularReason = "not a regular file";
 
 std::string FolderOf(const std::string& aPath)
 {
@@ -109,14 +123,15 @@ TFileReader::TFileReader(const std::string& aPath) : fPath(aPath)
         throw EFOpenError(FileErrorMessage(what, aPath, errno), errno);
     if (!S_ISREG(fStatus.st_mode))
         throw EFOpenError(FileErrorMessage(what, aPath, 0) + " It is not a regular file.",
-                          S_ISDIR(fStatus.st_mode) ? EISDIR : kNotRegular);
+                          S_ISDIR(fStatus.st_mode) ? EISDIR : kNotRegular,
+                          S_ISDIR(fStatus.st_mode) ? "" : kNotRegularReason);
     // Non-blocking, so that a FIFO swapped in after the test cannot hang us.
     fFd.Reset(::open(aPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fFd)
         throw EFOpenError(FileErrorMessage(what, aPath, errno), errno);
     if (::fstat(fFd.Get(), &fStatus) != 0 || !S_ISREG(fStatus.st_mode))
         throw EFOpenError(FileErrorMessage(what, aPath, 0) + " It is not a regular file.",
-                          kNotRegular);
+                          kNotRegular, kNotRegularReason);
 }
 
 size_t TFileReader::Read(char* aBuffer, size_t aSize)
@@ -158,7 +173,8 @@ TSafeFileWriter::TSafeFileWriter(const std::string& aPath) : fPath(aPath), fReal
     if (::stat(aPath.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
             throw EFCreateError(FileErrorMessage(what, aPath, 0) + " It is not a regular file.",
-                                S_ISDIR(status.st_mode) ? EISDIR : kNotRegular);
+                                S_ISDIR(status.st_mode) ? EISDIR : kNotRegular,
+                                S_ISDIR(status.st_mode) ? "" : kNotRegularReason);
         char resolved[PATH_MAX];
         if (!::realpath(aPath.c_str(), resolved))
             throw EFCreateError(FileErrorMessage(what, aPath, errno), errno);
@@ -170,7 +186,7 @@ TSafeFileWriter::TSafeFileWriter(const std::string& aPath) : fPath(aPath), fReal
             throw EFCreateError(FileErrorMessage(what, aPath, errno), errno);
         if (::fstat(fOldFd.Get(), &fOld) != 0 || !S_ISREG(fOld.st_mode))
             throw EFCreateError(FileErrorMessage(what, aPath, 0) + " It is not a regular file.",
-                                kNotRegular);
+                                kNotRegular, kNotRegularReason);
         fExists = true;
     } else if (errno != ENOENT) {
         throw EFCreateError(FileErrorMessage(what, aPath, errno), errno);

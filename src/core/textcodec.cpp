@@ -270,7 +270,8 @@ public:
             }
             aOut.resize(used);
             if (U_FAILURE(status))
-                throw EEncodingError("The text is not valid " + fEncoding.Name());
+                throw EEncodingError("The text is not valid " + fEncoding.Name() + ".", 0,
+                                     "not valid " + fEncoding.Name());
             return;
         }
     }
