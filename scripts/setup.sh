@@ -10,6 +10,7 @@ TROVANE_BUILD="${TROVANE_BUILD:-$TROVANE_ROOT/build}"
 TROVANE_PACKAGES=(
   g++ cmake ninja-build pkg-config   # compiler and build
   libicu-dev                         # every code page, UTF-7, look-alikes
+  qt6-base-dev qt6-qpa-plugins       # the window (and its offscreen tests)
   libgtest-dev                       # unit tests
   libbenchmark-dev dos2unix          # benchmarks and the tools they compare with
 )

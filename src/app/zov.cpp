@@ -1,34 +1,67 @@
-// Start-up of trovane: trovane FILE... ENCODING converts the files.
-#include "convert.h"
-#include "textcodec.h"
+// Start-up. With two or more arguments, trovane FILE... ENCODING converts
+// the files in one batch run and ends, without any window or display;
+// otherwise the window opens.
+#include "commandline.h"
+#include "errors.h"
+#include "frmMainForm.h"
+#include "strng.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <iostream>
 #include <string>
+#include <vector>
+
+namespace {
+
+bool HasDisplay()
+{
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: trovane FILE... ENCODING\n");
-        return 2;
-    }
-    const std::string word = argv[argc - 1];
-    int index = 5;
-    const char* words[] = {"-ansi", "-ascii", "-unicode", "-unicodebigendian", "-utf-8"};
-    for (int i = 0; i < 5; ++i)
-        if (word == words[i])
-            index = i;
-    const trovane::TEncoding* target = trovane::TargetEncoding(index);
-    int status = 0;
-    for (int i = 1; i < argc - 1; ++i) {
-        trovane::TConvertDetails details;
-        const auto sizes = trovane::ConvertFileEncoding(argv[i], target, trovane::TEncoding::Ansi(),
-                                                        &details);
-        std::printf("%s\t%lld\t%lld\n", argv[i], static_cast<long long>(sizes.Value1),
-                    static_cast<long long>(sizes.Value2));
-        if (!details.Failure.empty()) {
-            std::fprintf(stderr, "trovane: %s\n", details.Failure.c_str());
-            status = 1;
+    using namespace trovane;
+    // The locale's character set is read before Qt sets up its own.
+    TEncoding::Ansi();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+    std::string argumentError;
+    if (arguments.size() >= 2) {
+        int index = 0;
+        try {
+            EncodingIndexForArgument(FromLocal(arguments.back()), index);
+        } catch (const EConvertError& error) {
+            argumentError = error.what();
         }
+        if (argumentError.empty()) {
+            const std::vector<std::string> files(arguments.begin(), arguments.end() - 1);
+            const TExitStatus status = RunCommandLine(files, index, {}, std::cout, std::cerr);
+            WaitPumping(25 * static_cast<int>(files.size()));
+            return status;
+        }
+        std::cerr << "trovane: " << argumentError << '\n';
+        if (!HasDisplay())
+            return ExitBadArgument;
     }
-    return status;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("trovane");
+    QApplication::setApplicationDisplayName(QString::fromStdU16String(kApplicationTitle));
+    TMainForm form;
+    if (!argumentError.empty())
+        QMessageBox::critical(nullptr, QString::fromStdU16String(kApplicationTitle),
+                              QString::fromLocal8Bit(argumentError));
+    form.show();
+    const int status = application.exec();
+    return argumentError.empty() ? status : ExitBadArgument;
 }

@@ -1,0 +1,81 @@
+// The batch run: every checked entry of the file list converted, in list
+// order, into one target encoding, and a conversion report written.
+#pragma once
+
+#include "convert.h"
+#include "strng.h"
+#include "textcodec.h"
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace trovane {
+
+constexpr char16_t kApplicationTitle[] = u"Trovane";
+
+struct TFileEntry {
+    std::string FileName; // as given: the bytes passed to the file system
+    bool Checked = true;
+};
+
+// The ordered entries a run converts; duplicates allowed, nothing tested.
+class TFileList {
+public:
+    // Appends a checked entry.
+    void AddFile(std::string aFileName) { fEntries.push_back({std::move(aFileName), true}); }
+    std::vector<TFileEntry>& Entries() { return fEntries; }
+    const std::vector<TFileEntry>& Entries() const { return fEntries; }
+    int Count() const { return static_cast<int>(fEntries.size()); }
+
+private:
+    std::vector<TFileEntry> fEntries;
+};
+
+// What a run needs of the world, so that tests can fix each part.
+struct TBatchEnvironment {
+    const TEncoding* Ansi = TEncoding::Ansi();
+    TDateTexts DateTexts = TDateTexts::User();
+    std::function<std::tm()> Now = LocalNow;
+    // Folders tried in order for the report; a missing one is created.
+    std::vector<std::string> ReportFolders = DefaultReportFolders();
+
+    static std::tm LocalNow();
+    // The executable's folder, then the user's state folder.
+    static std::vector<std::string> DefaultReportFolders();
+};
+
+struct TFileOutcome {
+    std::string FileName;
+    TMoxDoubleInt64Rec Sizes;
+    TConvertDetails Details;
+};
+
+struct TBatchResult {
+    std::vector<TFileOutcome> Files; // the checked entries, in list order
+    int FilesCount = 0;
+    std::string ReportPath;  // where the report went; empty if nowhere
+    std::string ReportError; // why it is missing
+};
+
+// The display name of an encoding index: the target's name, or empty.
+TText EncodingDisplayName(int aEncodingIndex);
+
+// Converts the checked entries into the target at aEncodingIndex (none
+// outside 0-5: saved in the ANSI code page) and writes the report named
+// "zov-report-<DateTimeStamp>.txt" to the first folder that takes it.
+TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
+                      const TBatchEnvironment& aEnvironment = {});
+
+// The report's file name for a moment: "/" and NUL, which a file name
+// cannot hold, become "-".
+std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const TEncoding* aAnsi);
+
+// The user's state folder for trovane: $XDG_STATE_HOME/trovane, by default
+// ~/.local/state/trovane.
+std::string UserStateFolder();
+// The folder of the running executable.
+std::string ExecutableFolder();
+
+} // namespace trovane
