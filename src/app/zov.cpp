@@ -54,6 +54,13 @@ int main(int argc, char** argv)
             return ExitBadArgument;
     }
 
+    if (!HasDisplay()) {
+        std::cerr << "trovane: no display for the window\n"
+                     "usage: trovane FILE... ENCODING\n"
+                     "  ENCODING: -ansi, -ascii, -unicode, -unicodebigendian, -utf-8, "
+                     "a number 0-5, or anything else for UTF-7\n";
+        return ExitBadArgument;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("trovane");
     QApplication::setApplicationDisplayName(QString::fromStdU16String(kApplicationTitle));

@@ -107,3 +107,45 @@ int RunInChild(const std::function<int()>& aBody, bool aUnprivileged)
 }
 
 } // namespace testutil
+
+namespace testutil {
+
+ProgramRun RunProgram(const std::string& aProgram, const std::vector<std::string>& aArguments,
+                      const std::string& aFolder, const std::vector<std::string>& aEnvironment,
+                      bool aUnprivileged)
+{
+    TempDir capture;
+    const std::string outPath = capture / "out";
+    const std::string errPath = capture / "err";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr))
+            _exit(124);
+        if (aUnprivileged && geteuid() == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(125);
+        }
+        if (chdir(aFolder.c_str()) != 0)
+            _exit(124);
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            unsetenv(variable);
+        for (const std::string& assignment : aEnvironment)
+            putenv(const_cast<char*>(assignment.c_str()));
+        std::vector<char*> argv{const_cast<char*>(aProgram.c_str())};
+        for (const std::string& argument : aArguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(aProgram.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ProgramRun run;
+    run.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+} // namespace testutil

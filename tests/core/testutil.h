@@ -38,3 +38,22 @@ private:
 int RunInChild(const std::function<int()>& aBody, bool aUnprivileged = false);
 
 } // namespace testutil
+
+namespace testutil {
+
+struct ProgramRun {
+    int status = -1; // exit status, or 128 + signal
+    std::string out;
+    std::string err;
+};
+
+// Runs aProgram with aArguments in aFolder, with no display (DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM removed) and the variables of
+// aEnvironment ("NAME=value") added; as "nobody" with aUnprivileged when
+// the tests run as root.
+ProgramRun RunProgram(const std::string& aProgram, const std::vector<std::string>& aArguments,
+                      const std::string& aFolder,
+                      const std::vector<std::string>& aEnvironment = {},
+                      bool aUnprivileged = false);
+
+} // namespace testutil
