@@ -11,6 +11,7 @@ TROVANE_PACKAGES=(
   g++ cmake ninja-build pkg-config   # compiler and build
   libicu-dev                         # every code page, UTF-7, look-alikes
   qt6-base-dev qt6-qpa-plugins       # the window (and its offscreen tests)
+  libqt6svg6                         # the window's icon
   libgtest-dev                       # unit tests
   libbenchmark-dev dos2unix          # benchmarks and the tools they compare with
 )

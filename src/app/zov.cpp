@@ -1,16 +1,17 @@
-// Start-up. With two or more arguments, trovane FILE... ENCODING converts
-// the files in one batch run and ends, without any window or display;
-// otherwise the window opens.
+#include "zov.h"
+
 #include "commandline.h"
 #include "errors.h"
 #include "frmMainForm.h"
 #include "strng.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,22 @@ bool HasDisplay()
     return false;
 }
 
+const char kUsage[] = "usage: trovane FILE... ENCODING\n"
+                      "  ENCODING: -ansi, -ascii, -unicode, -unicodebigendian, -utf-8, "
+                      "a number 0-5, or anything else for UTF-7\n";
+
 } // namespace
 
-int main(int argc, char** argv)
+int TrovaneMain(int argc, char** argv)
 {
     using namespace trovane;
     // The locale's character set is read before Qt sets up its own.
     TEncoding::Ansi();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
+    int index = 4;
     std::string argumentError;
     if (arguments.size() >= 2) {
-        int index = 0;
         try {
             EncodingIndexForArgument(FromLocal(arguments.back()), index);
         } catch (const EConvertError& error) {
@@ -52,23 +57,26 @@ int main(int argc, char** argv)
         std::cerr << "trovane: " << argumentError << '\n';
         if (!HasDisplay())
             return ExitBadArgument;
-    }
-
-    if (!HasDisplay()) {
-        std::cerr << "trovane: no display for the window\n"
-                     "usage: trovane FILE... ENCODING\n"
-                     "  ENCODING: -ansi, -ascii, -unicode, -unicodebigendian, -utf-8, "
-                     "a number 0-5, or anything else for UTF-7\n";
+    } else if (!HasDisplay()) {
+        std::cerr << "trovane: no display for the window\n" << kUsage;
         return ExitBadArgument;
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("trovane");
+
+    std::unique_ptr<QApplication> ownApplication;
+    if (!QApplication::instance())
+        ownApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("trovane"));
     QApplication::setApplicationDisplayName(QString::fromStdU16String(kApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("trovane"));
+
     TMainForm form;
-    if (!argumentError.empty())
+    if (!argumentError.empty()) {
+        // The choice shows the index reached before the number failed.
+        form.ComboBox1->setCurrentIndex(index);
         QMessageBox::critical(nullptr, QString::fromStdU16String(kApplicationTitle),
-                              QString::fromLocal8Bit(argumentError));
+                              QString::fromStdU16String(FromLocal(argumentError)));
+    }
     form.show();
-    const int status = application.exec();
+    const int status = QApplication::exec();
     return argumentError.empty() ? status : ExitBadArgument;
 }

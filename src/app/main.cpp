@@ -1,0 +1,6 @@
+#include "zov.h"
+
+int main(int argc, char** argv)
+{
+    return TrovaneMain(argc, argv);
+}
