@@ -203,6 +203,31 @@ TEST_F(ConvertFile, KeepsModeOwnerAndIdentityWhereItMust)
     EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
 }
 
+TEST_F(ConvertFile, AGroupANewFileCouldNotHaveIsKeptInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file away";
+    // Owned by nobody but in root's group: nobody may write it, yet a new
+    // file of nobody's could not be given that group.
+    OpenFolderToAll();
+    const std::string path = fDir / "a.txt";
+    WriteFile(path, "a\n");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 0), 0);
+    ::chmod(path.c_str(), 0664);
+    const ino_t inode = Stat(path).st_ino;
+    const int status = RunInChild(
+        [&] {
+            const auto result = Convert(path, kUTF8);
+            return result.Value1 == 2 && result.Value2 == 6 ? 0 : 1;
+        },
+        true);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "a\r\n");
+    EXPECT_EQ(Stat(path).st_ino, inode);
+    EXPECT_EQ(Stat(path).st_gid, 0u);
+    EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
+}
+
 TEST_F(ConvertFile, ASymbolicLinkStaysALink)
 {
     const std::string target = fDir / "target.txt";
