@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace trovane;
@@ -203,31 +204,6 @@ TEST_F(ConvertFile, KeepsModeOwnerAndIdentityWhereItMust)
     EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
 }
 
-TEST_F(ConvertFile, AGroupANewFileCouldNotHaveIsKeptInPlace)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give the file away";
-    // Owned by nobody but in root's group: nobody may write it, yet a new
-    // file of nobody's could not be given that group.
-    OpenFolderToAll();
-    const std::string path = fDir / "a.txt";
-    WriteFile(path, "a\n");
-    ASSERT_EQ(::chown(path.c_str(), 65534, 0), 0);
-    ::chmod(path.c_str(), 0664);
-    const ino_t inode = Stat(path).st_ino;
-    const int status = RunInChild(
-        [&] {
-            const auto result = Convert(path, kUTF8);
-            return result.Value1 == 2 && result.Value2 == 6 ? 0 : 1;
-        },
-        true);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "a\r\n");
-    EXPECT_EQ(Stat(path).st_ino, inode);
-    EXPECT_EQ(Stat(path).st_gid, 0u);
-    EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
-}
-
 TEST_F(ConvertFile, ASymbolicLinkStaysALink)
 {
     const std::string target = fDir / "target.txt";
@@ -247,27 +223,56 @@ TEST_F(ConvertFile, NameThatIsNotUTF8)
     EXPECT_EQ(ReadFile(path), "x\r\n");
 }
 
-TEST_F(ConvertFile, AFolderThatMayNotBeWrittenStillLetsAWritableFileChange)
+// Where a new file cannot take the old one's place, the complete new
+// content is written into the old file itself, which keeps its identity.
+TEST_F(ConvertFile, RewrittenInPlaceWhereANewFileCannotTakeItsPlace)
 {
-    const std::string folder = fDir / "locked";
-    ::mkdir(folder.c_str(), 0755);
-    const std::string path = folder + "/a.txt";
-    WriteFile(path, "a\n");
-    ::chmod(path.c_str(), 0666);
+    const bool root = ::geteuid() == 0;
     OpenFolderToAll();
-    if (::geteuid() != 0)
-        ::chmod(folder.c_str(), 0555);
-    const ino_t inode = Stat(path).st_ino;
-    const int status = RunInChild(
-        [&] {
-            const auto result = Convert(path, kUTF8);
-            return result.Value1 == 2 && result.Value2 == 6 ? 0 : 1;
-        },
-        true);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "a\r\n");
-    EXPECT_EQ(Stat(path).st_ino, inode);
-    ::chmod(folder.c_str(), 0755);
+    struct Case {
+        const char* name;
+        std::function<std::string()> prepare; // makes a.txt, returns its path
+    };
+    const Case cases[] = {
+        {"folder that may not be written",
+         [&] {
+             const std::string folder = fDir / "locked";
+             ::mkdir(folder.c_str(), 0755);
+             WriteFile(folder + "/a.txt", "a\n");
+             ::chmod((folder + "/a.txt").c_str(), 0666);
+             if (!root)
+                 ::chmod(folder.c_str(), 0555);
+             return folder + "/a.txt";
+         }},
+        {"group a new file could not have",
+         [&] {
+             // Owned by nobody in root's group: nobody may write it, yet a
+             // new file of nobody's could not be given that group.
+             const std::string path = fDir / "a.txt";
+             WriteFile(path, "a\n");
+             if (root && ::chown(path.c_str(), 65534, 0) != 0)
+                 ADD_FAILURE() << "chown";
+             ::chmod(path.c_str(), 0664);
+             return path;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.prepare();
+        const struct stat before = Stat(path);
+        const int status = RunInChild(
+            [&] {
+                const auto result = Convert(path, kUTF8);
+                return result.Value1 == 2 && result.Value2 == 6 ? 0 : 1;
+            },
+            true);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "a\r\n");
+        EXPECT_EQ(Stat(path).st_ino, before.st_ino);
+        EXPECT_EQ(Stat(path).st_gid, before.st_gid);
+    }
+    ::chmod((fDir / "locked").c_str(), 0755);
+    EXPECT_EQ(fDir.Names(), (std::vector<std::string>{"a.txt", "locked"}));
 }
 
 TEST_F(ConvertFile, AFailedWriteLeavesTheOriginalComplete)
