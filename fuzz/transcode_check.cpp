@@ -1,0 +1,471 @@
+#include "transcode_check.h"
+
+#include "errors.h"
+#include "transcode.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+namespace fuzzcheck {
+
+using trovane::TBytes;
+using trovane::TEncoding;
+using trovane::TText;
+
+namespace {
+
+constexpr int kTargets = 7; // the six, and none
+
+// ---------------------------------------------------------------------------
+// What the text must become, worked out with ICU's converters and the rules
+// written out again here, not with the engine's own decoders and line code.
+
+struct ConverterCloser {
+    void operator()(UConverter* aConverter) const { ucnv_close(aConverter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter Open(const char* aCharset)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(aCharset, &status));
+    if (U_FAILURE(status))
+        converter.reset();
+    return converter;
+}
+
+enum class Bad {
+    Stop,           // an ill-formed sequence fails the decoding
+    Substitute,     // ICU's substitute character stands in for it
+    KeepSurrogates, // UTF-16 only: an unpaired surrogate is kept as it is
+};
+
+struct KeepContext {
+    bool bigEndian;
+};
+
+// ICU calls an unpaired surrogate of UTF-16 ill-formed; the engine keeps
+// it, and so does this callback. Anything else stays an error.
+void KeepUnpairedSurrogate(const void* aContext, UConverterToUnicodeArgs* aArgs,
+                           const char* aUnits, int32_t aLength, UConverterCallbackReason aReason,
+                           UErrorCode* aStatus)
+{
+    if (aReason != UCNV_ILLEGAL || aLength != 2)
+        return;
+    const auto* context = static_cast<const KeepContext*>(aContext);
+    const auto a = static_cast<unsigned char>(aUnits[0]);
+    const auto b = static_cast<unsigned char>(aUnits[1]);
+    const UChar unit = static_cast<UChar>(context->bigEndian ? (a << 8) | b : (b << 8) | a);
+    if (!U16_IS_SURROGATE(unit))
+        return;
+    *aStatus = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(aArgs, &unit, 1, 0, aStatus);
+}
+
+std::optional<TText> Decode(const char* aCharset, std::string_view aBytes, Bad aBad)
+{
+    Converter converter = Open(aCharset);
+    if (!converter)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    KeepContext context{std::string_view(aCharset) == "UTF-16BE"};
+    if (aBad == Bad::Stop)
+        ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                            &status);
+    else if (aBad == Bad::KeepSurrogates)
+        ucnv_setToUCallBack(converter.get(), KeepUnpairedSurrogate, &context, nullptr, nullptr,
+                            &status);
+    TText text(aBytes.size() + 16, u'\0');
+    const int32_t length =
+        ucnv_toUChars(converter.get(), text.data(), static_cast<int32_t>(text.size()),
+                      aBytes.data(), static_cast<int32_t>(aBytes.size()), &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+// CR LF, a lone CR and a lone LF each end a line; LF CR ends two. A break
+// at the very end adds no empty line.
+std::vector<TText> Lines(const TText& aText)
+{
+    std::vector<TText> lines;
+    TText line;
+    bool open = false;
+    for (size_t i = 0; i < aText.size(); ++i) {
+        const char16_t c = aText[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (c == u'\r' && i + 1 < aText.size() && aText[i + 1] == u'\n')
+                ++i;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open)
+        lines.push_back(line);
+    return lines;
+}
+
+TText Joined(const std::vector<TText>& aLines)
+{
+    TText text;
+    for (const TText& line : aLines)
+        text += line + u"\r\n";
+    return text;
+}
+
+// The text with each unpaired surrogate replaced by U+FFFD, as UTF-8 has it.
+TText WithoutUnpairedSurrogates(const TText& aText)
+{
+    TText text;
+    for (size_t i = 0; i < aText.size(); ++i) {
+        const char16_t c = aText[i];
+        if (U16_IS_LEAD(c) && i + 1 < aText.size() && U16_IS_TRAIL(aText[i + 1])) {
+            text += c;
+            text += aText[++i];
+        } else {
+            text += U16_IS_SURROGATE(c) ? u'\uFFFD' : c;
+        }
+    }
+    return text;
+}
+
+// ICU's own stop callback lets default-ignorable characters (U+FEFF, U+200B
+// and the like) vanish without a word; the engine replaces them as it does
+// any other character the target lacks. This one leaves the error standing.
+void StopEvenOnIgnorables(const void*, UConverterFromUnicodeArgs*, const UChar*, int32_t, UChar32,
+                          UConverterCallbackReason, UErrorCode*)
+{
+}
+
+// Counts the characters the character set lacks, and writes nothing for them.
+void CountLacking(const void* aCount, UConverterFromUnicodeArgs*, const UChar*, int32_t, UChar32,
+                  UConverterCallbackReason aReason, UErrorCode* aStatus)
+{
+    if (aReason > UCNV_IRREGULAR)
+        return; // reset, close, clone
+    ++*static_cast<int64_t*>(const_cast<void*>(aCount));
+    *aStatus = U_ZERO_ERROR;
+}
+
+// aText in aCharset; with aLacking null, nullopt when it lacks a character,
+// otherwise what it lacks is left out and counted there.
+std::optional<std::string> Encode(const char* aCharset, const TText& aText,
+                                  int64_t* aLacking = nullptr)
+{
+    Converter converter = Open(aCharset);
+    if (!converter)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    if (aLacking)
+        ucnv_setFromUCallBack(converter.get(), CountLacking, aLacking, nullptr, nullptr, &status);
+    else
+        ucnv_setFromUCallBack(converter.get(), StopEvenOnIgnorables, nullptr, nullptr, nullptr,
+                              &status);
+    std::string bytes(aText.size() * 4 + 16, '\0');
+    const int32_t size =
+        ucnv_fromUChars(converter.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
+                        aText.data(), static_cast<int32_t>(aText.size()), &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
+
+std::string Hex(std::string_view aBytes, size_t aFrom = 0)
+{
+    std::string text;
+    char piece[8];
+    const size_t end = std::min(aBytes.size(), aFrom + 48);
+    for (size_t i = aFrom; i < end; ++i) {
+        std::snprintf(piece, sizeof piece, "%02X ", static_cast<unsigned char>(aBytes[i]));
+        text += piece;
+    }
+    if (end < aBytes.size())
+        text += "...";
+    return text;
+}
+
+std::string Units(const TText& aText, size_t aFrom = 0)
+{
+    std::string text;
+    char piece[8];
+    const size_t end = std::min(aText.size(), aFrom + 24);
+    for (size_t i = aFrom; i < end; ++i) {
+        std::snprintf(piece, sizeof piece, "%04X ", static_cast<unsigned>(aText[i]));
+        text += piece;
+    }
+    if (end < aText.size())
+        text += "...";
+    return text;
+}
+
+template <typename String>
+size_t FirstDifference(const String& aOne, const String& aOther)
+{
+    return static_cast<size_t>(
+        std::mismatch(aOne.begin(), aOne.end(), aOther.begin(), aOther.end()).first -
+        aOne.begin());
+}
+
+std::string TextDiffers(const char* aWhat, const TText& aGot, const TText& aExpected)
+{
+    const size_t at = FirstDifference(aGot, aExpected);
+    return std::string(aWhat) + " differs at unit " + std::to_string(at) + ": got " +
+           Units(aGot, at) + " expected " + Units(aExpected, at);
+}
+
+struct TRun {
+    bool failed = false;
+    TBytes out;
+    int64_t replaced = 0;
+};
+
+// aPlan < 0: the whole text as one piece.
+TRun Run(std::string_view aText, const TEncoding* aTarget, const TEncoding* aAnsi, int aPlan)
+{
+    TRun run;
+    trovane::TTranscoder transcoder(aTarget, aAnsi);
+    try {
+        for (size_t at = 0; at < aText.size();) {
+            const size_t size =
+                aPlan < 0 ? aText.size() : std::min(PieceSize(aPlan, at), aText.size() - at);
+            transcoder.Feed(aText.data() + at, size, run.out);
+            at += size;
+        }
+        transcoder.Finish(run.out);
+    } catch (const trovane::EEncodingError&) {
+        run.failed = true;
+        run.out.clear();
+    }
+    run.replaced = transcoder.Replaced();
+    return run;
+}
+
+struct TTarget {
+    // Legacy: "ANSI" other than UTF-8, and "ASCII"; these lack characters.
+    enum Kind { Legacy, UTF16LE, UTF16BE, UTF8, UTF7 } kind;
+    std::string charset; // as ICU knows it
+    std::string_view preamble;
+    std::string_view lineBreak;
+};
+
+TTarget TargetOf(int aTarget, const std::string& aAnsi)
+{
+    using namespace std::string_view_literals;
+    if (aTarget == 0 || aTarget >= 6)
+        return aAnsi == "UTF-8" ? TTarget{TTarget::UTF8, "UTF-8", "\xEF\xBB\xBF", "\r\n"}
+                                : TTarget{TTarget::Legacy, aAnsi, "", "\r\n"};
+    switch (aTarget) {
+    case 1: return {TTarget::Legacy, "US-ASCII", "", "\r\n"};
+    case 2: return {TTarget::UTF16LE, "UTF-16LE", "\xFF\xFE", "\r\0\n\0"sv};
+    case 3: return {TTarget::UTF16BE, "UTF-16BE", "\xFE\xFF", "\0\r\0\n"sv};
+    case 4: return {TTarget::UTF8, "UTF-8", "\xEF\xBB\xBF", "\r\n"};
+    default: return {TTarget::UTF7, "UTF-7", "", "\r\n"};
+    }
+}
+
+// The lines of the source text by the rules, each followed by CR LF: the
+// mark tells the encoding, UTF-16 drops an odd last byte, and nullopt means
+// that strict UTF-8 must refuse the text.
+std::optional<TText> ExpectedText(std::string_view aText, const std::string& aAnsi)
+{
+    if (aText.substr(0, 3) == "\xEF\xBB\xBF") {
+        const std::optional<TText> text = Decode("UTF-8", aText.substr(3), Bad::Stop);
+        if (!text)
+            return std::nullopt;
+        return Joined(Lines(*text));
+    }
+    std::optional<TText> text;
+    if (aText.substr(0, 2) == "\xFF\xFE" || aText.substr(0, 2) == "\xFE\xFF") {
+        std::string_view body = aText.substr(2);
+        body = body.substr(0, body.size() & ~size_t(1));
+        text = Decode(aText[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", body, Bad::KeepSurrogates);
+    } else {
+        text = Decode(aAnsi.c_str(), aText, Bad::Substitute);
+    }
+    // Neither can fail; if ICU says otherwise, the checks themselves are wrong.
+    if (!text)
+        throw std::logic_error("ICU cannot read the source text");
+    return Joined(Lines(*text));
+}
+
+// "ANSI" and "ASCII" replace what they lack, so only the lines made of
+// characters they hold exactly must come back unchanged; every character
+// they lack counts once among the replaced.
+std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TText& aExpected,
+                        int64_t aReplaced)
+{
+    const char* charset = aTarget.charset.c_str();
+    if (aTarget.charset == "US-ASCII") {
+        for (size_t i = 0; i < aBody.size(); ++i)
+            if (static_cast<unsigned char>(aBody[i]) > 0x7F)
+                return "ASCII wrote a byte above 7F at " + std::to_string(i) + ": " +
+                       Hex(aBody, i);
+    }
+    const std::optional<TText> got = Decode(charset, aBody, Bad::Stop);
+    if (!got)
+        return "the output is not " + aTarget.charset + ": " + Hex(aBody);
+    const std::vector<TText> gotLines = Lines(*got);
+    const std::vector<TText> expectedLines = Lines(aExpected);
+    if (Joined(gotLines) != *got)
+        return "a line break other than CR LF in the output: " + Units(*got);
+    if (gotLines.size() != expectedLines.size())
+        return std::to_string(gotLines.size()) + " lines written, " +
+               std::to_string(expectedLines.size()) + " expected";
+    for (size_t i = 0; i < expectedLines.size(); ++i) {
+        const std::optional<std::string> exactly = Encode(charset, expectedLines[i]);
+        if (exactly && Decode(charset, *exactly, Bad::Stop) == expectedLines[i] &&
+            gotLines[i] != expectedLines[i])
+            return TextDiffers(("line " + std::to_string(i)).c_str(), gotLines[i],
+                               expectedLines[i]);
+    }
+    int64_t lacking = 0;
+    Encode(charset, aExpected, &lacking);
+    if (lacking != aReplaced)
+        return std::to_string(aReplaced) + " characters counted as replaced, " +
+               std::to_string(lacking) + " lacking in " + aTarget.charset;
+    return {};
+}
+
+std::string Check(const TSetup& aSetup)
+{
+    // As TEncoding::Ansi() would find it for a locale of this character set.
+    static std::unordered_map<std::string, const TEncoding*> known;
+    const TEncoding*& ansi = known[aSetup.ansi];
+    if (!ansi)
+        ansi = TEncoding::GetEncoding(aSetup.ansi);
+    const TEncoding* target = trovane::TargetEncoding(aSetup.target, ansi);
+
+    const TRun whole = Run(aSetup.text, target, ansi, -1);
+    const TRun pieces = Run(aSetup.text, target, ansi, aSetup.pieces);
+    if (whole.failed != pieces.failed)
+        return std::string("refused ") +
+               (whole.failed ? "whole but not in pieces" : "in pieces but not whole");
+    if (whole.out != pieces.out) {
+        const size_t at = FirstDifference(whole.out, pieces.out);
+        return "the pieces change the output at byte " + std::to_string(at) + ": whole " +
+               Hex(whole.out, at) + " pieces " + Hex(pieces.out, at);
+    }
+    if (!whole.failed && whole.replaced != pieces.replaced)
+        return "the pieces change the count of replaced characters: " +
+               std::to_string(whole.replaced) + " whole, " + std::to_string(pieces.replaced);
+
+    return CheckOutput(aSetup, whole.failed, whole.out, whole.replaced);
+}
+
+} // namespace
+
+std::string CheckOutput(const TSetup& aSetup, bool aRefused, std::string_view aOut,
+                        int64_t aReplaced)
+{
+    const std::optional<TText> expected = ExpectedText(aSetup.text, aSetup.ansi);
+    if (!expected != aRefused)
+        return aRefused ? "refused a text that is well formed"
+                        : "converted a text that is not valid UTF-8 after its mark";
+    if (aRefused)
+        return {};
+
+    const TTarget form = TargetOf(aSetup.target, aSetup.ansi);
+    const std::string_view out = aOut;
+    if (out.substr(0, form.preamble.size()) != form.preamble)
+        return "the output does not begin with the target's mark: " + Hex(out);
+    const std::string_view body = out.substr(form.preamble.size());
+    if (body.empty() != expected->empty())
+        return body.empty() ? "lines were lost" : "text written where there are no lines";
+    if (!body.empty() && (body.size() < form.lineBreak.size() ||
+                          body.substr(body.size() - form.lineBreak.size()) != form.lineBreak))
+        return "the output does not end with CR LF: " +
+               Hex(body, body.size() - std::min<size_t>(body.size(), 16));
+
+    switch (form.kind) {
+    case TTarget::UTF16LE:
+    case TTarget::UTF16BE: {
+        const std::optional<TText> got = Decode(form.charset.c_str(), body, Bad::KeepSurrogates);
+        if (!got)
+            return "the output is not " + form.charset + ": " + Hex(body);
+        if (*got != *expected)
+            return TextDiffers(form.charset.c_str(), *got, *expected);
+        return {};
+    }
+    case TTarget::UTF8:
+    case TTarget::UTF7: {
+        const std::optional<TText> got = Decode(form.charset.c_str(), body, Bad::Stop);
+        if (!got)
+            return "the output is not " + form.charset + ": " + Hex(body);
+        // UTF-7 carries UTF-16 code units, unpaired ones too; UTF-8 cannot.
+        const TText want =
+            form.kind == TTarget::UTF8 ? WithoutUnpairedSurrogates(*expected) : *expected;
+        if (*got != want)
+            return TextDiffers(form.charset.c_str(), *got, want);
+        return {};
+    }
+    case TTarget::Legacy:
+        return CheckLegacy(form, body, *expected, aReplaced);
+    }
+    return {};
+}
+
+TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet)
+{
+    // The character sets of the system's locales (/usr/share/i18n/SUPPORTED)
+    // that the converter library knows, by the names the locales give them.
+    static const char* const kLocale[] = {
+        "EUC-JP", "SJIS",   "EUC-KR", "GB2312",      "GBK",        "GB18030", "BIG5",   "BIG5-HKSCS",
+        "EUC-TW", "KOI8-R", "KOI8-U", "ISO-8859-15", "ISO-8859-8", "CP1251",  "CP1255", "TIS-620"};
+    TSetup setup;
+    const unsigned first = aInput.empty() ? 0 : static_cast<unsigned char>(aInput[0]);
+    setup.target = static_cast<int>(first % kTargets);
+    if (aSet == TAnsiSet::Windows)
+        setup.ansi = (first / kTargets) % 2 ? "UTF-8" : "windows-1252";
+    else
+        setup.ansi = kLocale[(first / kTargets) % std::size(kLocale)];
+    setup.pieces = aInput.size() > 1 ? static_cast<unsigned char>(aInput[1]) : 0;
+    setup.text = aInput.substr(std::min<size_t>(aInput.size(), 2));
+    return setup;
+}
+
+std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText)
+{
+    std::string input;
+    input += static_cast<char>(aTarget + (aAnsi == 65001 ? kTargets : 0));
+    input += static_cast<char>(aPieces);
+    input += aText;
+    return input;
+}
+
+size_t PieceSize(int aPlan, size_t aAt)
+{
+    static const size_t kFixed[] = {1, 2, 3, 4, 5, 6, 7, 8, 13, 64, 255, 4096};
+    constexpr int kFixedPlans = 0xC0;
+    if (aPlan < kFixedPlans)
+        return kFixed[static_cast<size_t>(aPlan) % std::size(kFixed)];
+    // Irregular: from 1 up to a limit the plan sets, told by the position.
+    uint64_t x = (aAt + 1) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(aPlan);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 29;
+    return 1 + x % (1 + static_cast<uint64_t>(aPlan - kFixedPlans) * 3);
+}
+
+std::string CheckTranscode(std::string_view aInput, TAnsiSet aSet)
+{
+    return Check(ReadSetup(aInput, aSet));
+}
+
+} // namespace fuzzcheck

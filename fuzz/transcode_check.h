@@ -1,0 +1,48 @@
+// One run of the conversion engine on arbitrary bytes, checked against what
+// the line and mark rules say the output must be. The fuzz targets call it
+// on every input libFuzzer makes; core_tests calls it on the stored corpus.
+//
+// The first byte of an input picks the target (its value modulo 7: the six
+// targets and "none") and the ANSI character set; the second the sizes of
+// the pieces the text is fed in; the rest is the file's content.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fuzzcheck {
+
+// Where the ANSI character set of an input comes from.
+enum class TAnsiSet {
+    Windows, // the two that matter most: windows-1252 and UTF-8 (1252, 65001)
+    Locale,  // the other character sets a locale may have: EUC-JP, KOI8-R...
+};
+
+struct TSetup {
+    int target = 0;   // 0-5, or 6 for no target (the ANSI encoding)
+    std::string ansi; // the ANSI character set, as a locale names it
+    int pieces = 0;   // the plan of piece sizes, see PieceSize
+    std::string_view text;
+};
+
+TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
+// An input that gives aTarget, ANSI code page aAnsi (1252 or 65001), plan
+// aPieces and aText.
+std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText);
+
+// The size of the piece that starts at byte aAt under plan aPlan (0-255):
+// fixed sizes from 1 to 4096 for most plans, irregular ones for the rest.
+size_t PieceSize(int aPlan, size_t aAt);
+
+// Checks one conversion's outcome (refused, or the bytes written and the
+// count of replaced characters) against the rules for aSetup. Returns what
+// was broken, or "" when nothing was.
+std::string CheckOutput(const TSetup& aSetup, bool aRefused, std::string_view aOut,
+                        int64_t aReplaced);
+
+// Runs the conversion twice (whole, and in pieces) and checks every rule
+// the output must keep. Returns what was broken, or "" when nothing was.
+std::string CheckTranscode(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
+
+} // namespace fuzzcheck

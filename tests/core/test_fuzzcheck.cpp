@@ -1,0 +1,117 @@
+// The fuzz target's checks (fuzz/transcode_check.h): the stored corpus runs
+// through them on every build, and they must catch a wrong output when they
+// see one, or fuzzing would prove nothing.
+#include "transcode_check.h"
+#include "transcode.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace trovane;
+using testutil::Hex;
+
+namespace {
+
+TEST(FuzzCorpus, EveryStoredInputKeepsTheRules)
+{
+    const struct {
+        const char* target;
+        fuzzcheck::TAnsiSet ansi;
+    } targets[] = {{"transcode", fuzzcheck::TAnsiSet::Windows},
+                   {"transcode_locale", fuzzcheck::TAnsiSet::Locale}};
+    for (const auto& target : targets) {
+        size_t inputs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::string(TROVANE_FUZZ_CORPUS) + "/" + target.target)) {
+            if (!entry.is_regular_file())
+                continue;
+            ++inputs;
+            const std::string input = testutil::ReadFile(entry.path());
+            EXPECT_EQ(fuzzcheck::CheckTranscode(input, target.ansi), "")
+                << target.target << "/" << entry.path().filename().string();
+        }
+        EXPECT_GE(inputs, 10u) << target.target;
+    }
+}
+
+TEST(FuzzCheck, SetupRoundTripsAndPiecesStayInRange)
+{
+    for (int target = 0; target <= 6; ++target) {
+        for (int ansi : {1252, 65001}) {
+            const std::string input = fuzzcheck::MakeInput(target, ansi, 200, "text");
+            const fuzzcheck::TSetup setup = fuzzcheck::ReadSetup(input);
+            EXPECT_EQ(setup.target, target);
+            EXPECT_EQ(setup.ansi, ansi == 1252 ? "windows-1252" : "UTF-8");
+            EXPECT_EQ(setup.pieces, 200);
+            EXPECT_EQ(setup.text, "text");
+        }
+    }
+    for (int plan = 0; plan < 256; ++plan)
+        for (size_t at : {0, 1, 2, 1000, 4095})
+            EXPECT_TRUE(fuzzcheck::PieceSize(plan, at) >= 1 && fuzzcheck::PieceSize(plan, at) <= 4096);
+}
+
+struct WrongOutput {
+    const char* name;
+    int target; // 6: none
+    int ansi;
+    const char* source; // hex
+    bool refused;
+    const char* output; // hex
+    int64_t replaced;
+};
+
+void PrintTo(const WrongOutput& aCase, std::ostream* aOut)
+{
+    *aOut << aCase.name;
+}
+
+class FuzzCheckCatches : public testing::TestWithParam<WrongOutput> {};
+
+TEST_P(FuzzCheckCatches, AWrongOutput)
+{
+    const WrongOutput& c = GetParam();
+    const std::string input = fuzzcheck::MakeInput(c.target, c.ansi, 0, Hex(c.source));
+    const fuzzcheck::TSetup setup = fuzzcheck::ReadSetup(input);
+    // What the engine writes passes...
+    EXPECT_EQ(fuzzcheck::CheckTranscode(input), "");
+    // ...and this does not.
+    EXPECT_NE(fuzzcheck::CheckOutput(setup, c.refused, Hex(c.output), c.replaced), "");
+}
+
+const WrongOutput kWrongOutputs[] = {
+    {"LoneLF", 1, 1252, "61 0A 62", false, "61 0A 62 0D 0A", 0},
+    {"LastLineWithoutCRLF", 0, 1252, "61 0A 62", false, "61 0D 0A 62", 0},
+    {"LinesMerged", 0, 1252, "61 0A 62", false, "61 62 0D 0A", 0},
+    {"EmptyLineLost", 4, 1252, "61 0A 0D 62", false, "EF BB BF 61 0D 0A 62 0D 0A", 0},
+    {"AsciiAbove7F", 1, 1252, "E9", false, "E9 0D 0A", 1},
+    {"ReplacedNotCounted", 1, 1252, "E9", false, "65 0D 0A", 0},
+    {"ReplacedCountedTwice", 0, 1252, "EF BB BF D0 96", false, "3F 0D 0A", 2},
+    {"HeldCharacterChanged", 0, 1252, "EF BB BF C3 A9", false, "65 0D 0A", 0},
+    {"MarkMissing", 4, 1252, "61", false, "61 0D 0A", 0},
+    {"MarkMissingOn65001", 6, 65001, "61", false, "61 0D 0A", 0},
+    {"MarkOnAnsi", 0, 1252, "61", false, "EF BB BF 61 0D 0A", 0},
+    {"LineWhereThereIsNone", 4, 1252, "", false, "EF BB BF 0D 0A", 0},
+    {"OnlyAMarkGivesALine", 2, 1252, "EF BB BF", false, "FF FE 0D 00 0A 00", 0},
+    {"WrongCharacter", 4, 1252, "E9", false, "EF BB BF C3 A8 0D 0A", 0},
+    {"IllFormedUTF8Written", 4, 65001, "C3", false, "EF BB BF C3 0D 0A", 0},
+    {"SurrogateLostInUnicode", 2, 1252, "FF FE 00 D8 41 00", false, "FF FE FD FF 41 00 0D 00 0A 00", 0},
+    {"SurrogateDroppedInUTF8", 4, 1252, "FF FE 00 D8 41 00", false, "EF BB BF 41 0D 0A", 0},
+    {"OddByteKept", 3, 1252, "FF FE 41 00 42", false, "FE FF 00 41 00 0D 00 0A 00 42", 0},
+    {"BigEndianSwapped", 3, 1252, "FF FE 41 00", false, "FE FF 41 00 0D 00 0A 00", 0},
+    {"UTF7Wrong", 5, 1252, "EF BB BF E2 82 AC", false, "2B 49 4B 77 2D 41 0D 0A", 0},
+    {"RefusedWellFormed", 2, 1252, "EF BB BF 61", true, "", 0},
+    {"IllFormedAccepted", 2, 1252, "EF BB BF 61 FF", false, "FF FE 61 00 FD FF 0D 00 0A 00", 0},
+    {"NoMarkIsNotUTF8On1252", 4, 1252, "C3 A9", false, "EF BB BF C3 A9 0D 0A", 0},
+};
+
+std::string CaseName(const testing::TestParamInfo<WrongOutput>& aInfo)
+{
+    return aInfo.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FuzzCheckCatches, testing::ValuesIn(kWrongOutputs), CaseName);
+
+} // namespace

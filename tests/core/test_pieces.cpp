@@ -1,0 +1,359 @@
+// Where a piece of the source ends must never show: random texts full of
+// what straddles a boundary (marks, multi-byte characters, surrogate pairs,
+// CR LF, odd byte counts) give the same bytes, the same count of replaced
+// characters and the same refusal whether they are fed whole or in pieces
+// of a few bytes, and a file read in tiny buffers is rewritten exactly as
+// one read in the normal buffer.
+#include "convert.h"
+#include "errors.h"
+#include "transcode.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace trovane;
+using testutil::Hex;
+using testutil::ReadFile;
+using testutil::TempDir;
+using testutil::ToHex;
+using testutil::WriteFile;
+
+namespace {
+
+constexpr int kNoTarget = TargetEncodingCount; // TargetEncoding gives null
+const int kAnsiCodePages[] = {cpWindows1252, cpUTF8};
+const size_t kPieceSizes[] = {1, 2, 3, 7, 64};
+
+// ---------------------------------------------------------------------------
+// Random sources.
+
+void AppendUTF8(std::string& aBytes, char32_t aChar)
+{
+    if (aChar < 0x80) {
+        aBytes += static_cast<char>(aChar);
+    } else if (aChar < 0x800) {
+        aBytes += static_cast<char>(0xC0 | (aChar >> 6));
+        aBytes += static_cast<char>(0x80 | (aChar & 0x3F));
+    } else if (aChar < 0x10000) {
+        aBytes += static_cast<char>(0xE0 | (aChar >> 12));
+        aBytes += static_cast<char>(0x80 | ((aChar >> 6) & 0x3F));
+        aBytes += static_cast<char>(0x80 | (aChar & 0x3F));
+    } else {
+        aBytes += static_cast<char>(0xF0 | (aChar >> 18));
+        aBytes += static_cast<char>(0x80 | ((aChar >> 12) & 0x3F));
+        aBytes += static_cast<char>(0x80 | ((aChar >> 6) & 0x3F));
+        aBytes += static_cast<char>(0x80 | (aChar & 0x3F));
+    }
+}
+
+void AppendUTF16(std::string& aBytes, char16_t aUnit, bool aBigEndian)
+{
+    const char high = static_cast<char>(aUnit >> 8);
+    const char low = static_cast<char>(aUnit & 0xFF);
+    aBytes += aBigEndian ? high : low;
+    aBytes += aBigEndian ? low : high;
+}
+
+enum class Form { Ansi, UTF8, UTF16LE, UTF16BE };
+
+// Characters chosen for the trouble they make: several bytes in UTF-8, a
+// surrogate pair in UTF-16, a look-alike or none in ANSI and ASCII, base64
+// in UTF-7, or a line break that is not one here.
+const char32_t kCharacters[] = {U'a', U'Z', U' ', U'+', U'-', U'/', U'\t', U'\0', U'é', U'ß',
+                                U'€', U'Ā', U'½', U'Ж', U'中', U'\x85', U'\x0C', U'\u2028',
+                                U'\uFEFF', U'\uFFFD', U'😀', U'\U0010FFFD', U'\x81'};
+const char* const kBreaks[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n"};
+// Each makes the UTF-8 after EF BB BF ill-formed.
+const char* const kIllFormedUTF8[] = {"FF", "C3", "80", "ED A0 80", "C0 AF", "F4 90 80 80",
+                                      "E2 82", "F0 9F 98", "FE"};
+
+struct Source {
+    std::string bytes;
+    std::string summary; // for failure messages
+};
+
+Source RandomSource(std::mt19937& aRandom, bool aLong)
+{
+    auto pick = [&aRandom](size_t aCount) {
+        return std::uniform_int_distribution<size_t>(0, aCount - 1)(aRandom);
+    };
+    static const char* const kMarks[] = {"", "EF BB BF", "FF FE", "FE FF", "EF BB", "FF", "FE"};
+    const char* mark = kMarks[pick(std::size(kMarks))];
+    const std::string markBytes = Hex(mark);
+    const Form form = markBytes == "\xEF\xBB\xBF" ? Form::UTF8
+                      : markBytes == "\xFF\xFE"   ? Form::UTF16LE
+                      : markBytes == "\xFE\xFF"   ? Form::UTF16BE
+                                                  : Form::Ansi;
+    const bool utf16 = form == Form::UTF16LE || form == Form::UTF16BE;
+    const bool bigEndian = form == Form::UTF16BE;
+    Source source{markBytes, std::string("mark '") + mark + "'"};
+    std::string& out = source.bytes;
+    auto note = [&source](const std::string& aWhat) {
+        if (source.summary.find(aWhat) == std::string::npos)
+            source.summary += aWhat;
+    };
+
+    auto appendChar = [&](char32_t aChar) {
+        if (!utf16) {
+            AppendUTF8(out, aChar);
+        } else if (aChar > 0xFFFF) {
+            AppendUTF16(out, static_cast<char16_t>(0xD800 + ((aChar - 0x10000) >> 10)), bigEndian);
+            AppendUTF16(out, static_cast<char16_t>(0xDC00 + ((aChar - 0x10000) & 0x3FF)), bigEndian);
+        } else {
+            AppendUTF16(out, static_cast<char16_t>(aChar), bigEndian);
+        }
+    };
+
+    const int tokens = std::uniform_int_distribution<int>(0, 40)(aRandom);
+    for (int i = 0; i < tokens; ++i) {
+        const size_t kind = aLong && i == tokens / 2 ? 15 : pick(20);
+        if (kind < 10) {
+            appendChar(kCharacters[pick(std::size(kCharacters))]);
+        } else if (kind < 15) {
+            for (const char* c = kBreaks[pick(std::size(kBreaks))]; *c; ++c)
+                appendChar(static_cast<char32_t>(*c));
+        } else if (kind == 15 && aLong) {
+            // A line of several KiB.
+            const char32_t c = kCharacters[pick(std::size(kCharacters))];
+            const size_t length = 2048 + pick(4096);
+            for (size_t k = 0; k < length; ++k)
+                appendChar(k % 5 ? U'x' : c);
+            note(", a long line");
+        } else if (kind < 18 && utf16) {
+            AppendUTF16(out, static_cast<char16_t>(pick(2) ? 0xD83D : 0xDE00), bigEndian);
+            note(", unpaired surrogates");
+        } else if (kind < 19 && !utf16) {
+            // Not UTF-8: refused after EF BB BF, U+FFFD on 65001, bytes of
+            // their own on 1252.
+            if (form == Form::UTF8 && pick(3) != 0)
+                continue; // most UTF-8 texts should convert
+            out += Hex(kIllFormedUTF8[pick(std::size(kIllFormedUTF8))]);
+            note(", ill-formed UTF-8");
+        } else if (form == Form::Ansi) {
+            out += static_cast<char>(0x80 + pick(0x80)); // any high byte
+        }
+    }
+    if (utf16 && pick(4) == 0) {
+        out += static_cast<char>(pick(256));
+        source.summary += ", an odd byte count";
+    }
+    source.summary += ", " + std::to_string(out.size()) + " bytes";
+    return source;
+}
+
+std::vector<Source> RandomSources()
+{
+    std::mt19937 random(515);
+    std::vector<Source> sources;
+    for (int i = 0; i < 60; ++i)
+        sources.push_back(RandomSource(random, i % 12 == 11));
+    return sources;
+}
+
+const std::vector<Source>& Sources()
+{
+    static const std::vector<Source> sources = RandomSources();
+    return sources;
+}
+
+// ---------------------------------------------------------------------------
+
+struct Outcome {
+    bool refused = false;
+    TBytes out;
+    int64_t replaced = 0;
+};
+
+// aPieceSize 0: the whole source as one piece.
+Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAnsi,
+                  size_t aPieceSize)
+{
+    TTranscoder transcoder(TargetEncoding(aTarget, aAnsi), aAnsi);
+    Outcome outcome;
+    const size_t step = aPieceSize ? aPieceSize : std::max<size_t>(aSource.size(), 1);
+    try {
+        for (size_t at = 0; at < aSource.size(); at += step)
+            transcoder.Feed(aSource.data() + at, std::min(step, aSource.size() - at), outcome.out);
+        transcoder.Finish(outcome.out);
+    } catch (const EEncodingError&) {
+        outcome.refused = true;
+    }
+    outcome.replaced = transcoder.Replaced();
+    return outcome;
+}
+
+std::string Where(size_t aSource, int aTarget, int aAnsi)
+{
+    return "source " + std::to_string(aSource) + " (" + Sources()[aSource].summary + "), target " +
+           (aTarget == kNoTarget ? std::string("none") : TargetEncodingNames[aTarget]) +
+           ", ANSI " + std::to_string(aAnsi);
+}
+
+TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
+{
+    int refused = 0;
+    for (size_t s = 0; s < Sources().size(); ++s) {
+        const std::string& source = Sources()[s].bytes;
+        for (int ansiCodePage : kAnsiCodePages) {
+            const TEncoding* ansi = TEncoding::GetEncoding(ansiCodePage);
+            for (int target = 0; target <= kNoTarget; ++target) {
+                const Outcome whole = Transcode(source, target, ansi, 0);
+                refused += whole.refused;
+                for (size_t piece : kPieceSizes) {
+                    const Outcome pieces = Transcode(source, target, ansi, piece);
+                    ASSERT_EQ(pieces.refused, whole.refused)
+                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
+                    if (whole.refused)
+                        continue;
+                    ASSERT_EQ(ToHex(pieces.out), ToHex(whole.out))
+                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
+                    ASSERT_EQ(pieces.replaced, whole.replaced)
+                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
+                }
+            }
+        }
+    }
+    // The sources are made to hold both kinds.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, static_cast<int>(Sources().size()) * 14 / 2);
+}
+
+// ---------------------------------------------------------------------------
+// Whole files, read in buffers of a few bytes.
+
+// Sets the engine's buffer size for the life of the object.
+class BufferSize {
+public:
+    explicit BufferSize(size_t aBytes) : fSaved(EngineBufferSize()) { SetEngineBufferSize(aBytes); }
+    ~BufferSize() { SetEngineBufferSize(fSaved); }
+    BufferSize(const BufferSize&) = delete;
+    BufferSize& operator=(const BufferSize&) = delete;
+
+private:
+    size_t fSaved;
+};
+
+// The normal buffer (0) and the tiny ones.
+const size_t kBufferSizes[] = {0, 1, 2, 3, 7, 64};
+
+TEST(Pieces, BufferSizeSetsAndRestores)
+{
+    const size_t normal = EngineBufferSize();
+    EXPECT_GE(normal, 4096u);
+    {
+        const BufferSize tiny(3);
+        EXPECT_EQ(EngineBufferSize(), 3u);
+        SetEngineBufferSize(0);
+        EXPECT_EQ(EngineBufferSize(), normal) << "0 means the normal size";
+    }
+    EXPECT_EQ(EngineBufferSize(), normal);
+}
+
+TEST(Pieces, AFileReadInTinyBuffersIsRewrittenTheSame)
+{
+    TempDir dir;
+    const std::string path = dir / "a.txt";
+    int converted = 0;
+    // Every file written is flushed to disk, which takes its time: each
+    // target on each code page once is enough here, the pieces themselves
+    // having been tried above on every source.
+    for (size_t s = 0; s < 2 * (kNoTarget + 1); ++s) {
+        const int target = static_cast<int>(s % (kNoTarget + 1));
+        const int ansiCodePage = kAnsiCodePages[(s / (kNoTarget + 1)) % 2];
+        const TEncoding* ansi = TEncoding::GetEncoding(ansiCodePage);
+        const std::string& source = Sources()[s].bytes;
+        const Outcome expected = Transcode(source, target, ansi, 0);
+        converted += !expected.refused;
+        for (size_t bufferSize : kBufferSizes) {
+            SCOPED_TRACE(Where(s, target, ansiCodePage) + ", buffer " + std::to_string(bufferSize));
+            WriteFile(path, source);
+            TConvertDetails details;
+            TMoxDoubleInt64Rec sizes;
+            {
+                const BufferSize buffer(bufferSize);
+                sizes = ConvertFileEncoding(path, TargetEncoding(target, ansi), ansi, &details);
+            }
+            if (expected.refused) {
+                EXPECT_EQ(sizes.Value1, 0);
+                EXPECT_EQ(sizes.Value2, 0);
+                EXPECT_FALSE(details.Failure.empty());
+                EXPECT_EQ(ToHex(ReadFile(path)), ToHex(source)) << "left as it was";
+            } else {
+                EXPECT_EQ(ToHex(ReadFile(path)), ToHex(expected.out));
+                EXPECT_EQ(sizes.Value1, static_cast<int64_t>(source.size()));
+                EXPECT_EQ(sizes.Value2, static_cast<int64_t>(expected.out.size()));
+                EXPECT_EQ(details.Replaced, expected.replaced);
+                EXPECT_EQ(details.Failure, "");
+            }
+        }
+    }
+    EXPECT_GT(converted, 0);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.txt"}) << "no temporary file is left";
+}
+
+TEST(Pieces, IllFormedUTF8IsRefusedWhereverItStandsAndWhateverTheBuffer)
+{
+    TempDir dir;
+    const std::string path = dir / "a.txt";
+    const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
+    // Well-formed lines of one-, two-, three- and four-byte characters.
+    std::string text;
+    for (int i = 0; i < 8; ++i)
+        text += "line \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 " + std::to_string(i) + "\r\n";
+    for (const char* bad : kIllFormedUTF8) {
+        // Right after the mark, inside the first pieces, in the middle,
+        // after a character cut short, at the very end.
+        for (size_t at : {size_t(0), size_t(1), size_t(6), text.size() / 2, size_t(7), text.size()}) {
+            const std::string source = "\xEF\xBB\xBF" + text.substr(0, at) + Hex(bad) + text.substr(at);
+            for (size_t bufferSize : kBufferSizes) {
+                SCOPED_TRACE(std::string(bad) + " at " + std::to_string(at) + ", buffer " +
+                             std::to_string(bufferSize));
+                const int target = static_cast<int>((at + bufferSize) % (kNoTarget + 1));
+                WriteFile(path, source);
+                TConvertDetails details;
+                TMoxDoubleInt64Rec sizes;
+                {
+                    const BufferSize buffer(bufferSize);
+                    sizes = ConvertFileEncoding(path, TargetEncoding(target, ansi), ansi, &details);
+                }
+                EXPECT_EQ(sizes.Value1, 0);
+                EXPECT_EQ(sizes.Value2, 0);
+                EXPECT_FALSE(details.Failure.empty());
+                EXPECT_EQ(ReadFile(path), source) << "left as it was";
+            }
+        }
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.txt"}) << "no temporary file is left";
+}
+
+TEST(Pieces, IllFormedUTF8BeyondTheFirstBufferIsRefused)
+{
+    // Most of the new content is written before the fault is read.
+    TempDir dir;
+    const std::string path = dir / "big.txt";
+    const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
+    std::string source = "\xEF\xBB\xBF";
+    while (source.size() < EngineBufferSize() + 4096)
+        source += "a line of text \xC3\xA9\n";
+    const size_t cut = source.size() - 1000;
+    source.insert(source.rfind('\n', cut) + 1, "\xC3\xA9\xC3"); // cut short at the line's end
+    for (size_t bufferSize : {size_t(0), size_t(4096), size_t(64)}) {
+        SCOPED_TRACE("buffer " + std::to_string(bufferSize));
+        WriteFile(path, source);
+        TConvertDetails details;
+        TMoxDoubleInt64Rec sizes;
+        {
+            const BufferSize buffer(bufferSize);
+            sizes = ConvertFileEncoding(path, TEncoding::Unicode(), ansi, &details);
+        }
+        EXPECT_EQ(sizes.Value1, 0);
+        EXPECT_EQ(sizes.Value2, 0);
+        EXPECT_FALSE(details.Failure.empty());
+        EXPECT_TRUE(ReadFile(path) == source) << "left as it was";
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"big.txt"});
+}
+
+} // namespace
