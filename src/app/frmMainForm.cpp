@@ -292,7 +292,12 @@ void TMainForm::btnStartClick()
 {
     const std::vector<trovane::TFileEntry> entries = FileEntries();
     const TBusyCursor busy;
-    trovane::RunBatch(entries, ComboBox1->currentIndex());
+    try {
+        trovane::RunBatch(entries, ComboBox1->currentIndex());
+    } catch (const std::exception&) {
+        // A run that cannot go on (out of memory) ends quietly, as a failed
+        // conversion does; an exception must not leave a Qt slot.
+    }
 }
 
 void TMainForm::btnExitClick()
