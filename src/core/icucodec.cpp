@@ -1,0 +1,276 @@
+#include "codecs.h"
+
+#include "errors.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/unistr.h>
+
+#include <mutex>
+#include <unordered_map>
+
+namespace trovane::codecs {
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* aConverter) const { ucnv_close(aConverter); }
+};
+using UniqueConverter = std::unique_ptr<UConverter, ConverterCloser>;
+
+UniqueConverter OpenConverter(const std::string& aName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UniqueConverter converter(ucnv_open(aName.c_str(), &status));
+    if (U_FAILURE(status) || !converter)
+        throw EEncodingError("Invalid code page");
+    return converter;
+}
+
+// Everything else goes through ICU's converters.
+
+
+
+class TIcuEncoding final : public TEncoding {
+public:
+    TIcuEncoding(int aCodePage, const std::string& aIcuName, std::string aPreamble, bool aStrict,
+                 TMissing aMissing)
+        : TEncoding(aCodePage, aIcuName, std::move(aPreamble)), fStrict(aStrict), fMissing(aMissing)
+    {
+        OpenConverter(aIcuName); // fails early for a name ICU does not know
+    }
+
+    std::unique_ptr<TTextDecoder> NewDecoder() const override;
+    std::unique_ptr<TTextEncoder> NewEncoder() const override;
+
+    // The bytes that stand for aCodePoint, which this code page lacks
+    // (negative for an unpaired surrogate).
+    const std::string& Replacement(UChar32 aCodePoint) const;
+
+    bool Strict() const { return fStrict; }
+    TMissing Missing() const { return fMissing; }
+
+private:
+    std::string EncodeOrEmpty(const icu::UnicodeString& aText) const;
+
+    bool fStrict;
+    TMissing fMissing;
+    mutable std::mutex fMutex;
+    mutable std::unordered_map<UChar32, std::string> fReplacements;
+};
+
+std::mutex gTransliteratorMutex;
+
+// ICU's Latin-ASCII rules know the look-alikes a person expects: letters
+// with diacritics become their base letters, typographic quotes and dashes
+// their plain forms, ligatures their letters.
+icu::UnicodeString LookAlike(UChar32 aCodePoint)
+{
+    static icu::Transliterator* transliterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Transliterator* t =
+            icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, status);
+        return U_SUCCESS(status) ? t : nullptr;
+    }();
+    icu::UnicodeString text(aCodePoint);
+    if (transliterator) {
+        std::lock_guard<std::mutex> lock(gTransliteratorMutex);
+        transliterator->transliterate(text);
+    }
+    if (text == icu::UnicodeString(aCodePoint)) {
+        // Not a Latin character: try its canonical base letter.
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+        icu::UnicodeString decomposed;
+        if (U_SUCCESS(status) && nfd->getDecomposition(aCodePoint, decomposed) &&
+            decomposed.length() > 0)
+            return icu::UnicodeString(decomposed.char32At(0));
+        return {};
+    }
+    return text;
+}
+
+std::string TIcuEncoding::EncodeOrEmpty(const icu::UnicodeString& aText) const
+{
+    UniqueConverter converter = OpenConverter(Name());
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+    char buffer[64];
+    status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), buffer, sizeof buffer, aText.getBuffer(), aText.length(),
+                        &status);
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING)
+        return {};
+    return std::string(buffer, static_cast<size_t>(length));
+}
+
+const std::string& TIcuEncoding::Replacement(UChar32 aCodePoint) const
+{
+    std::lock_guard<std::mutex> lock(fMutex);
+    auto found = fReplacements.find(aCodePoint);
+    if (found != fReplacements.end())
+        return found->second;
+    std::string bytes;
+    if (aCodePoint >= 0) {
+        const icu::UnicodeString alike = LookAlike(aCodePoint);
+        if (!alike.isEmpty())
+            bytes = EncodeOrEmpty(alike);
+    }
+    if (bytes.empty())
+        bytes = EncodeOrEmpty(icu::UnicodeString(u'?'));
+    if (bytes.empty())
+        bytes.assign(1, '?');
+    return fReplacements.emplace(aCodePoint, std::move(bytes)).first->second;
+}
+
+class TIcuDecoder final : public TTextDecoder {
+public:
+    explicit TIcuDecoder(const TIcuEncoding& aEncoding)
+        : fEncoding(aEncoding), fConverter(OpenConverter(aEncoding.Name()))
+    {
+        if (aEncoding.Strict()) {
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setToUCallBack(fConverter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr,
+                                nullptr, &status);
+        }
+    }
+
+    void Decode(const char* aData, size_t aSize, bool aLast, TText& aOut) override
+    {
+        const char* source = aData;
+        const char* sourceEnd = aData + aSize;
+        size_t used = aOut.size();
+        size_t room = aSize + 16;
+        for (;;) {
+            aOut.resize(used + room);
+            UChar* target = reinterpret_cast<UChar*>(aOut.data() + used);
+            UChar* targetEnd = reinterpret_cast<UChar*>(aOut.data() + aOut.size());
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_toUnicode(fConverter.get(), &target, targetEnd, &source, sourceEnd, nullptr,
+                           aLast, &status);
+            used = static_cast<size_t>(reinterpret_cast<char16_t*>(target) - aOut.data());
+            if (status == U_BUFFER_OVERFLOW_ERROR) {
+                room *= 2;
+                continue;
+            }
+            aOut.resize(used);
+            if (U_FAILURE(status))
+                throw EEncodingError("The text is not valid " + fEncoding.Name() + ".", 0,
+                                     "not valid " + fEncoding.Name());
+            return;
+        }
+    }
+
+private:
+    const TIcuEncoding& fEncoding;
+    UniqueConverter fConverter;
+};
+
+class TIcuEncoder final : public TTextEncoder {
+public:
+    explicit TIcuEncoder(const TIcuEncoding& aEncoding)
+        : fEncoding(aEncoding), fConverter(OpenConverter(aEncoding.Name()))
+    {
+        fMaxCharSize = ucnv_getMaxCharSize(fConverter.get());
+        if (aEncoding.Missing() == TMissing::BestFit) {
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setFromUCallBack(fConverter.get(), &TIcuEncoder::BestFit, this, nullptr, nullptr,
+                                  &status);
+        }
+    }
+
+    void Encode(const char16_t* aData, size_t aSize, bool aLast, TBytes& aOut) override
+    {
+        const UChar* source = reinterpret_cast<const UChar*>(aData);
+        const UChar* sourceEnd = source + aSize;
+        size_t used = aOut.size();
+        size_t room = aSize * static_cast<size_t>(fMaxCharSize) + 16;
+        for (;;) {
+            aOut.resize(used + room);
+            char* target = aOut.data() + used;
+            char* targetEnd = aOut.data() + aOut.size();
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_fromUnicode(fConverter.get(), &target, targetEnd, &source, sourceEnd, nullptr,
+                             aLast, &status);
+            used = static_cast<size_t>(target - aOut.data());
+            if (status == U_BUFFER_OVERFLOW_ERROR) {
+                room *= 2;
+                continue;
+            }
+            aOut.resize(used);
+            if (U_FAILURE(status))
+                throw EEncodingError("Cannot encode the text in " + fEncoding.Name());
+            return;
+        }
+    }
+
+private:
+    static void BestFit(const void* aContext, UConverterFromUnicodeArgs* aArgs, const UChar*,
+                        int32_t, UChar32 aCodePoint, UConverterCallbackReason aReason,
+                        UErrorCode* aStatus)
+    {
+        if (aReason > UCNV_IRREGULAR)
+            return; // reset, close, clone: nothing to write
+        auto* self = static_cast<TIcuEncoder*>(const_cast<void*>(aContext));
+        const std::string& bytes =
+            self->fEncoding.Replacement(aReason == UCNV_UNASSIGNED ? aCodePoint : -1);
+        ++self->fReplaced;
+        *aStatus = U_ZERO_ERROR;
+        ucnv_cbFromUWriteBytes(aArgs, bytes.data(), static_cast<int32_t>(bytes.size()), 0, aStatus);
+    }
+
+    const TIcuEncoding& fEncoding;
+    UniqueConverter fConverter;
+    int fMaxCharSize = 4;
+};
+
+std::unique_ptr<TTextDecoder> TIcuEncoding::NewDecoder() const
+{
+    return std::make_unique<TIcuDecoder>(*this);
+}
+
+std::unique_ptr<TTextEncoder> TIcuEncoding::NewEncoder() const
+{
+    return std::make_unique<TIcuEncoder>(*this);
+}
+
+} // namespace
+
+std::unique_ptr<TEncoding> MakeIcuEncoding(int aCodePage, const std::string& aIcuName,
+                                           std::string aPreamble, bool aStrict, TMissing aMissing)
+{
+    return std::make_unique<TIcuEncoding>(aCodePage, aIcuName, std::move(aPreamble), aStrict,
+                                          aMissing);
+}
+
+std::string CanonicalName(const std::string& aName)
+{
+    UniqueConverter converter = OpenConverter(aName);
+    UErrorCode status = U_ZERO_ERROR;
+    const char* name = ucnv_getName(converter.get(), &status);
+    if (U_FAILURE(status) || !name)
+        throw EEncodingError("Invalid code page");
+    return name;
+}
+
+bool IcuKnows(const std::string& aName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(aName.c_str(), &status);
+    ucnv_close(converter);
+    return U_SUCCESS(status) && converter;
+}
+
+int IcuCcsid(const std::string& aCanonicalName)
+{
+    UniqueConverter converter = OpenConverter(aCanonicalName);
+    UErrorCode status = U_ZERO_ERROR;
+    const int ccsid = ucnv_getCCSID(converter.get(), &status);
+    return U_SUCCESS(status) ? ccsid : 0;
+}
+
+} // namespace trovane::codecs
