@@ -5,7 +5,7 @@
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target, 60 by default; TARGET a name from fuzz/ without its
-# "_fuzz" (by default every one: transcode). Each run starts from the
+# "_fuzz" (by default every one: transcode, transcode_locale). Each run starts from the
 # stored corpus fuzz/corpus/TARGET/ and from build-fuzz/corpus/TARGET/,
 # where the inputs it finds are kept for the next run. An input that breaks
 # a rule is written to build-fuzz/crashes/TARGET/ and fails the script.
@@ -18,7 +18,7 @@ trovane_install_missing
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(transcode)
+[ ${#targets[@]} -gt 0 ] || targets=(transcode transcode_locale)
 FUZZ_BUILD="${TROVANE_FUZZ_BUILD:-$TROVANE_ROOT/build-fuzz}"
 
 cmake -S "$TROVANE_ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
