@@ -66,13 +66,6 @@ std::string ToLocal(std::u16string_view aText)
     return TEncoding::Ansi()->GetBytes(aText);
 }
 
-TText FromUtf8(std::string_view aBytes)
-{
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(aBytes.data(), static_cast<int32_t>(aBytes.size())));
-    return TText(text.getBuffer(), static_cast<size_t>(text.length()));
-}
-
 std::string ToUtf8(std::u16string_view aText)
 {
     std::string bytes;

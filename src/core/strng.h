@@ -27,8 +27,7 @@ int StrToInt(std::u16string_view aText);
 // and back. Invalid bytes become U+FFFD.
 TText FromLocal(std::string_view aBytes);
 std::string ToLocal(std::u16string_view aText);
-// UTF-8 <-> UTF-16, for texts of our own.
-TText FromUtf8(std::string_view aBytes);
+// UTF-16 to UTF-8, for texts of our own.
 std::string ToUtf8(std::u16string_view aText);
 
 // The date and time texts of a locale: its short date (%x) and long time

@@ -50,8 +50,9 @@ void TTranscoder::Finish(TBytes& aOut)
 
 void TTranscoder::Start(TBytes& aOut)
 {
-    const size_t markSize = TEncoding::GetBufferEncoding(fHead, fSource, fDefault);
-    fDecoder = fSource->NewDecoder();
+    const TEncoding* source = nullptr;
+    const size_t markSize = TEncoding::GetBufferEncoding(fHead, source, fDefault);
+    fDecoder = source->NewDecoder();
     fEncoder = fTarget->NewEncoder();
     aOut.append(fTarget->GetPreamble());
     if (fHead.size() > markSize)

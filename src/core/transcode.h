@@ -24,8 +24,6 @@ public:
     // Ends the source and appends the rest of the output to aOut.
     void Finish(TBytes& aOut);
 
-    // The encoding the source was read in (null until it is known).
-    const TEncoding* Source() const { return fSource; }
     // Characters the target lacked, replaced so far.
     int64_t Replaced() const { return fEncoder ? fEncoder->Replaced() : 0; }
 
@@ -35,7 +33,6 @@ private:
 
     const TEncoding* fTarget;
     const TEncoding* fDefault;
-    const TEncoding* fSource = nullptr;
     std::string fHead; // the first bytes, held until the mark can be told
     std::unique_ptr<TTextDecoder> fDecoder;
     std::unique_ptr<TTextEncoder> fEncoder;
