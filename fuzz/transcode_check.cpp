@@ -25,6 +25,16 @@ namespace {
 
 constexpr int kTargets = 7; // the six, and none
 
+// The legacy code pages that may read a text without a mark where "ANSI" is
+// UTF-8: single-byte with every byte assigned, single-byte with a gap, and
+// multi-byte.
+struct TLegacy {
+    int codePage;
+    const char* charset;
+};
+constexpr TLegacy kLegacy[] = {
+    {1252, "windows-1252"}, {1251, "windows-1251"}, {1253, "windows-1253"}, {932, "windows-932"}};
+
 // ---------------------------------------------------------------------------
 // What the text must become, worked out with ICU's converters and the rules
 // written out again here, not with the engine's own decoders and line code.
@@ -230,30 +240,48 @@ std::string TextDiffers(const char* aWhat, const TText& aGot, const TText& aExpe
            Units(aGot, at) + " expected " + Units(aExpected, at);
 }
 
-struct TRun {
-    bool failed = false;
-    TBytes out;
-    int64_t replaced = 0;
+// The text handed out in the pieces of a plan (aPlan < 0: whole).
+class TPlannedSource final : public trovane::TByteSource {
+public:
+    TPlannedSource(std::string_view aText, int aPlan) : fText(aText), fPlan(aPlan) {}
+    size_t Read(char* aBuffer, size_t aSize) override
+    {
+        size_t size = std::min(aSize, fText.size() - fAt);
+        if (fPlan >= 0)
+            size = std::min(size, PieceSize(fPlan, fAt));
+        std::copy_n(fText.data() + fAt, size, aBuffer);
+        fAt += size;
+        return size;
+    }
+    void Rewind() override { fAt = 0; }
+
+private:
+    std::string_view fText;
+    int fPlan;
+    size_t fAt = 0;
 };
 
-// aPlan < 0: the whole text as one piece.
-TRun Run(std::string_view aText, const TEncoding* aTarget, const TEncoding* aAnsi, int aPlan)
+class TStringSink final : public trovane::TByteSink {
+public:
+    void Write(std::string_view aBytes) override { out.append(aBytes); }
+    void Discard() override { out.clear(); }
+    std::string out;
+};
+
+TOutcome Run(std::string_view aText, const TEncoding* aTarget,
+             const trovane::TNoMarkReading& aNoMark, int aPlan)
 {
-    TRun run;
-    trovane::TTranscoder transcoder(aTarget, aAnsi);
+    TOutcome run;
+    TPlannedSource source(aText, aPlan);
+    TStringSink sink;
     try {
-        for (size_t at = 0; at < aText.size();) {
-            const size_t size =
-                aPlan < 0 ? aText.size() : std::min(PieceSize(aPlan, at), aText.size() - at);
-            transcoder.Feed(aText.data() + at, size, run.out);
-            at += size;
-        }
-        transcoder.Finish(run.out);
+        const trovane::TTranscodeResult result = trovane::Transcode(source, sink, aTarget, aNoMark);
+        run.out = std::move(sink.out);
+        run.replaced = result.Replaced;
+        run.fellBack = result.FellBackTo != nullptr;
     } catch (const trovane::EEncodingError&) {
-        run.failed = true;
-        run.out.clear();
+        run.refused = true;
     }
-    run.replaced = transcoder.Replaced();
     return run;
 }
 
@@ -280,29 +308,52 @@ TTarget TargetOf(int aTarget, const std::string& aAnsi)
     }
 }
 
+struct TExpected {
+    std::optional<TText> text; // nullopt: the source must be refused
+    bool legacy = false;       // read in the legacy code page
+};
+
 // The lines of the source text by the rules, each followed by CR LF: the
-// mark tells the encoding, UTF-16 drops an odd last byte, and nullopt means
-// that strict UTF-8 must refuse the text.
-std::optional<TText> ExpectedText(std::string_view aText, const std::string& aAnsi)
+// mark tells the encoding, UTF-16 drops an odd last byte. Without a mark the
+// text is read in the ANSI character set; where that is UTF-8 and the text
+// is not, in the legacy code page. A text that cannot be read so, without
+// any character being substituted, must be refused.
+TExpected ExpectedText(std::string_view aText, const TSetup& aSetup)
 {
-    if (aText.substr(0, 3) == "\xEF\xBB\xBF") {
-        const std::optional<TText> text = Decode("UTF-8", aText.substr(3), Bad::Stop);
-        if (!text)
-            return std::nullopt;
-        return Joined(Lines(*text));
-    }
     std::optional<TText> text;
-    if (aText.substr(0, 2) == "\xFF\xFE" || aText.substr(0, 2) == "\xFE\xFF") {
+    bool legacy = false;
+    if (aText.substr(0, 3) == "\xEF\xBB\xBF") {
+        text = Decode("UTF-8", aText.substr(3), Bad::Stop);
+    } else if (aText.substr(0, 2) == "\xFF\xFE" || aText.substr(0, 2) == "\xFE\xFF") {
         std::string_view body = aText.substr(2);
         body = body.substr(0, body.size() & ~size_t(1));
         text = Decode(aText[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", body, Bad::KeepSurrogates);
+        // It cannot fail; if ICU says otherwise, the checks themselves are wrong.
+        if (!text)
+            throw std::logic_error("ICU cannot read UTF-16");
     } else {
-        text = Decode(aAnsi.c_str(), aText, Bad::Substitute);
+        text = Decode(aSetup.ansi.c_str(), aText, Bad::Stop);
+        if (!text && !aSetup.legacy.empty()) {
+            text = Decode(aSetup.legacy.c_str(), aText, Bad::Stop);
+            legacy = true;
+        }
     }
-    // Neither can fail; if ICU says otherwise, the checks themselves are wrong.
     if (!text)
-        throw std::logic_error("ICU cannot read the source text");
-    return Joined(Lines(*text));
+        return {};
+    return {Joined(Lines(*text)), legacy};
+}
+
+// Unpaired surrogates, which UTF-8 cannot hold.
+int64_t UnpairedSurrogates(const TText& aText)
+{
+    int64_t count = 0;
+    for (size_t i = 0; i < aText.size(); ++i) {
+        if (U16_IS_LEAD(aText[i]) && i + 1 < aText.size() && U16_IS_TRAIL(aText[i + 1]))
+            ++i;
+        else
+            count += U16_IS_SURROGATE(aText[i]);
+    }
+    return count;
 }
 
 // "ANSI" and "ASCII" replace what they lack, so only the lines made of
@@ -343,46 +394,60 @@ std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TT
     return {};
 }
 
+const TEncoding* Encoding(const std::string& aCharset)
+{
+    static std::unordered_map<std::string, const TEncoding*> known;
+    const TEncoding*& encoding = known[aCharset];
+    if (!encoding)
+        encoding = TEncoding::GetEncoding(aCharset);
+    return encoding;
+}
+
 std::string Check(const TSetup& aSetup)
 {
     // As TEncoding::Ansi() would find it for a locale of this character set.
-    static std::unordered_map<std::string, const TEncoding*> known;
-    const TEncoding*& ansi = known[aSetup.ansi];
-    if (!ansi)
-        ansi = TEncoding::GetEncoding(aSetup.ansi);
+    const TEncoding* ansi = Encoding(aSetup.ansi);
+    const trovane::TNoMarkReading noMark{
+        ansi, aSetup.legacy.empty() ? nullptr : Encoding(aSetup.legacy)};
     const TEncoding* target = trovane::TargetEncoding(aSetup.target, ansi);
 
-    const TRun whole = Run(aSetup.text, target, ansi, -1);
-    const TRun pieces = Run(aSetup.text, target, ansi, aSetup.pieces);
-    if (whole.failed != pieces.failed)
+    const TOutcome whole = Run(aSetup.text, target, noMark, -1);
+    const TOutcome pieces = Run(aSetup.text, target, noMark, aSetup.pieces);
+    if (whole.refused != pieces.refused)
         return std::string("refused ") +
-               (whole.failed ? "whole but not in pieces" : "in pieces but not whole");
+               (whole.refused ? "whole but not in pieces" : "in pieces but not whole");
     if (whole.out != pieces.out) {
         const size_t at = FirstDifference(whole.out, pieces.out);
         return "the pieces change the output at byte " + std::to_string(at) + ": whole " +
                Hex(whole.out, at) + " pieces " + Hex(pieces.out, at);
     }
-    if (!whole.failed && whole.replaced != pieces.replaced)
+    if (!whole.refused && whole.replaced != pieces.replaced)
         return "the pieces change the count of replaced characters: " +
                std::to_string(whole.replaced) + " whole, " + std::to_string(pieces.replaced);
+    if (whole.fellBack != pieces.fellBack)
+        return "the pieces change the reading of a text without a mark";
 
-    return CheckOutput(aSetup, whole.failed, whole.out, whole.replaced);
+    return CheckOutput(aSetup, whole);
 }
 
 } // namespace
 
-std::string CheckOutput(const TSetup& aSetup, bool aRefused, std::string_view aOut,
-                        int64_t aReplaced)
+std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
 {
-    const std::optional<TText> expected = ExpectedText(aSetup.text, aSetup.ansi);
-    if (!expected != aRefused)
-        return aRefused ? "refused a text that is well formed"
-                        : "converted a text that is not valid UTF-8 after its mark";
-    if (aRefused)
+    const TExpected reading = ExpectedText(aSetup.text, aSetup);
+    if (!reading.text != aOutcome.refused)
+        return aOutcome.refused ? "refused a text that can be read"
+                                : "converted a text that cannot be read without substitutes";
+    if (aOutcome.refused)
         return {};
+    if (reading.legacy != aOutcome.fellBack)
+        return reading.legacy ? "did not say that the text was read in the legacy code page"
+                              : "read a text in the legacy code page for no reason";
+    const std::optional<TText>& expected = reading.text;
+    const int64_t replaced = aOutcome.replaced;
 
     const TTarget form = TargetOf(aSetup.target, aSetup.ansi);
-    const std::string_view out = aOut;
+    const std::string_view out = aOutcome.out;
     if (out.substr(0, form.preamble.size()) != form.preamble)
         return "the output does not begin with the target's mark: " + Hex(out);
     const std::string_view body = out.substr(form.preamble.size());
@@ -401,6 +466,8 @@ std::string CheckOutput(const TSetup& aSetup, bool aRefused, std::string_view aO
             return "the output is not " + form.charset + ": " + Hex(body);
         if (*got != *expected)
             return TextDiffers(form.charset.c_str(), *got, *expected);
+        if (replaced != 0)
+            return std::to_string(replaced) + " characters counted as replaced in UTF-16";
         return {};
     }
     case TTarget::UTF8:
@@ -413,10 +480,14 @@ std::string CheckOutput(const TSetup& aSetup, bool aRefused, std::string_view aO
             form.kind == TTarget::UTF8 ? WithoutUnpairedSurrogates(*expected) : *expected;
         if (*got != want)
             return TextDiffers(form.charset.c_str(), *got, want);
+        const int64_t lacking = form.kind == TTarget::UTF8 ? UnpairedSurrogates(*expected) : 0;
+        if (replaced != lacking)
+            return std::to_string(replaced) + " characters counted as replaced, " +
+                   std::to_string(lacking) + " unpaired surrogates in " + form.charset;
         return {};
     }
     case TTarget::Legacy:
-        return CheckLegacy(form, body, *expected, aReplaced);
+        return CheckLegacy(form, body, *expected, replaced);
     }
     return {};
 }
@@ -431,19 +502,25 @@ TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet)
     TSetup setup;
     const unsigned first = aInput.empty() ? 0 : static_cast<unsigned char>(aInput[0]);
     setup.target = static_cast<int>(first % kTargets);
-    if (aSet == TAnsiSet::Windows)
+    if (aSet == TAnsiSet::Windows) {
         setup.ansi = (first / kTargets) % 2 ? "UTF-8" : "windows-1252";
-    else
+        if (setup.ansi == "UTF-8")
+            setup.legacy = kLegacy[(first / (2 * kTargets)) % std::size(kLegacy)].charset;
+    } else {
         setup.ansi = kLocale[(first / kTargets) % std::size(kLocale)];
+    }
     setup.pieces = aInput.size() > 1 ? static_cast<unsigned char>(aInput[1]) : 0;
     setup.text = aInput.substr(std::min<size_t>(aInput.size(), 2));
     return setup;
 }
 
-std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText)
+std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText, int aLegacy)
 {
+    int legacy = 0;
+    while (legacy + 1 < static_cast<int>(std::size(kLegacy)) && kLegacy[legacy].codePage != aLegacy)
+        ++legacy;
     std::string input;
-    input += static_cast<char>(aTarget + (aAnsi == 65001 ? kTargets : 0));
+    input += static_cast<char>(aTarget + (aAnsi == 65001 ? kTargets : 0) + 2 * kTargets * legacy);
     input += static_cast<char>(aPieces);
     input += aText;
     return input;

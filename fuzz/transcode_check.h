@@ -3,8 +3,10 @@
 // on every input libFuzzer makes; core_tests calls it on the stored corpus.
 //
 // The first byte of an input picks the target (its value modulo 7: the six
-// targets and "none") and the ANSI character set; the second the sizes of
-// the pieces the text is fed in; the rest is the file's content.
+// targets and "none"), the ANSI character set and, where that is UTF-8, the
+// legacy code page that reads a text without a mark which is not UTF-8; the
+// second the sizes of the pieces the text is fed in; the rest is the file's
+// content.
 #pragma once
 
 #include <cstdint>
@@ -22,24 +24,35 @@ enum class TAnsiSet {
 struct TSetup {
     int target = 0;   // 0-5, or 6 for no target (the ANSI encoding)
     std::string ansi; // the ANSI character set, as a locale names it
+    // Where ansi is UTF-8: the code page that reads a text without a mark
+    // that is not UTF-8 (the language of a UTF-8 locale tells it).
+    std::string legacy;
     int pieces = 0;   // the plan of piece sizes, see PieceSize
     std::string_view text;
 };
 
 TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
 // An input that gives aTarget, ANSI code page aAnsi (1252 or 65001), plan
-// aPieces and aText.
-std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText);
+// aPieces and aText; on 65001, aLegacy (1252, 1251, 1253 or 932) reads a
+// text without a mark that is not UTF-8.
+std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText,
+                      int aLegacy = 1252);
 
 // The size of the piece that starts at byte aAt under plan aPlan (0-255):
 // fixed sizes from 1 to 4096 for most plans, irregular ones for the rest.
 size_t PieceSize(int aPlan, size_t aAt);
 
-// Checks one conversion's outcome (refused, or the bytes written and the
-// count of replaced characters) against the rules for aSetup. Returns what
-// was broken, or "" when nothing was.
-std::string CheckOutput(const TSetup& aSetup, bool aRefused, std::string_view aOut,
-                        int64_t aReplaced);
+// What one conversion gave.
+struct TOutcome {
+    bool refused = false;
+    std::string out;
+    int64_t replaced = 0;  // the count of replaced characters
+    bool fellBack = false; // read again in the legacy code page
+};
+
+// Checks one conversion's outcome against the rules for aSetup. Returns
+// what was broken, or "" when nothing was.
+std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome);
 
 // Runs the conversion twice (whole, and in pieces) and checks every rule
 // the output must keep. Returns what was broken, or "" when nothing was.

@@ -49,6 +49,8 @@ int TrovaneMain(int argc, char** argv)
             argumentError = error.what();
         }
         if (argumentError.empty()) {
+            if (const std::string note = EncodingArgumentNote(arguments.back()); !note.empty())
+                std::cerr << note << '\n';
             const std::vector<std::string> files(arguments.begin(), arguments.end() - 1);
             const TExitStatus status = RunCommandLine(files, index, {}, std::cout, std::cerr);
             WaitPumping(25 * static_cast<int>(files.size()));

@@ -98,6 +98,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
 {
     const TEncoding* ansi = aEnvironment.Ansi;
     const TEncoding* target = TargetEncoding(aEncodingIndex, ansi);
+    const TNoMarkReading noMark = NoMarkReadingFor(ansi, aEnvironment.Locale);
     const TDateTexts& texts = aEnvironment.DateTexts;
     TBatchResult result;
 
@@ -111,9 +112,10 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         if (!entry.Checked)
             continue;
         TFileOutcome outcome{entry.FileName, {}, {}};
-        outcome.Sizes = ConvertFileEncoding(entry.FileName, target, ansi, &outcome.Details);
+        outcome.Sizes = ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
+                                            &outcome.Details);
         ++result.FilesCount;
-        report.Add(ansi->GetString(entry.FileName) + u"\t" + ToText(outcome.Sizes.Value1) + u"\t" +
+        report.Add(ansi->GetString(entry.FileName, TInvalidBytes::Substitute) + u"\t" + ToText(outcome.Sizes.Value1) + u"\t" +
                    ToText(outcome.Sizes.Value2));
         result.Files.push_back(std::move(outcome));
     }

@@ -36,6 +36,9 @@ private:
 // What a run needs of the world, so that tests can fix each part.
 struct TBatchEnvironment {
     const TEncoding* Ansi = TEncoding::Ansi();
+    // The locale's name, whose language tells how a file without a mark is
+    // read where "ANSI" is UTF-8 (NoMarkReadingFor).
+    std::string Locale = LocaleName();
     TDateTexts DateTexts = TDateTexts::User();
     std::function<std::tm()> Now = LocalNow;
     // Folders tried in order for the report; a missing one is created.

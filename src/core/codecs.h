@@ -12,25 +12,31 @@ inline constexpr char kUTF8Mark[] = "\xEF\xBB\xBF";
 inline constexpr char kUTF16LEMark[] = "\xFF\xFE";
 inline constexpr char kUTF16BEMark[] = "\xFE\xFF";
 
-// What an ICU-backed encoding writes for a character it lacks.
+// What an ICU-backed encoding writes for a character it lacks (in UTF-8 and
+// UTF-7 only an unpaired surrogate). Either way it is counted.
 enum class TMissing {
     Substitute, // ICU's own substitute (U+FFFD as EF BF BD for UTF-8)
-    BestFit,    // a look-alike where one exists, else "?"; counted
+    BestFit,    // a look-alike where one exists, else "?"
 };
 
 // UTF-16 in either byte order, every code unit written as it is.
 std::unique_ptr<TEncoding> MakeUTF16Encoding(bool aBigEndian);
 
-// An encoding served by ICU's converter aIcuName; aStrict refuses bytes
-// that are not well formed instead of replacing them.
+// An encoding served by ICU's converter aIcuName.
 std::unique_ptr<TEncoding> MakeIcuEncoding(int aCodePage, const std::string& aIcuName,
-                                           std::string aPreamble, bool aStrict, TMissing aMissing);
+                                           std::string aPreamble, TMissing aMissing);
 
 // ICU's own name for a converter name or alias; throws EEncodingError
 // ("Invalid code page") for one it does not know.
 std::string CanonicalName(const std::string& aName);
 // Whether ICU has a converter of that name.
 bool IcuKnows(const std::string& aName);
+// The converter's name in the IANA registry ("EUC-JP" for ICU's
+// "ibm-33722_P12A_P12A-2009_U2"), or aCanonicalName where it has none.
+std::string IanaName(const std::string& aCanonicalName);
+// The Windows code page number ICU knows for the converter ("windows-1251"
+// for ibm-5347), or 0.
+int WindowsCodePage(const std::string& aCanonicalName);
 // The IBM number ICU gives the converter (0 if none).
 int IcuCcsid(const std::string& aCanonicalName);
 

@@ -2,9 +2,29 @@
 
 #include "errors.h"
 
+#include <sys/stat.h>
+
 #include <ostream>
 
 namespace trovane {
+
+namespace {
+
+// The encoding words, by their index.
+constexpr std::u16string_view kEncodingWords[] = {u"-ansi", u"-ascii", u"-unicode",
+                                                  u"-unicodebigendian", u"-utf-8"};
+constexpr int kOtherWordIndex = 5; // anything else is UTF-7
+
+// The index of a lower-cased word, or -1.
+int WordIndex(std::u16string_view aWord)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kEncodingWords)); ++i)
+        if (aWord == kEncodingWords[i])
+            return i;
+    return -1;
+}
+
+} // namespace
 
 int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar)
 {
@@ -12,19 +32,24 @@ int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar)
     const TText word = LowerStr(aArgument);
     if (IsDigits(word))
         aIndexSoFar = StrToInt(word);
-    else if (word == u"-ansi")
-        aIndexSoFar = 0;
-    else if (word == u"-ascii")
-        aIndexSoFar = 1;
-    else if (word == u"-unicode")
-        aIndexSoFar = 2;
-    else if (word == u"-unicodebigendian")
-        aIndexSoFar = 3;
-    else if (word == u"-utf-8")
-        aIndexSoFar = 4;
+    else if (const int index = WordIndex(word); index >= 0)
+        aIndexSoFar = index;
     else
-        aIndexSoFar = 5;
+        aIndexSoFar = kOtherWordIndex;
     return aIndexSoFar;
+}
+
+std::string EncodingArgumentNote(const std::string& aArgument)
+{
+    const TText word = LowerStr(FromLocal(aArgument));
+    if (IsDigits(word) || WordIndex(word) >= 0)
+        return {};
+    std::string note = "trovane: '" + aArgument + "' is not an encoding name; writing " +
+                       TargetEncodingNames[kOtherWordIndex];
+    struct stat status {};
+    if (::stat(aArgument.c_str(), &status) == 0)
+        note += " (it names a file: was the encoding left out?)";
+    return note;
 }
 
 TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncodingIndex,
@@ -43,6 +68,9 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
                                        : TargetEncodingNames[0];
     for (const TFileOutcome& file : result.Files) {
         const int64_t replaced = file.Details.Replaced;
+        if (file.Details.ReadCodePage)
+            aErr << "trovane: " << file.FileName << ": not UTF-8, read as "
+                 << TEncoding::GetEncoding(file.Details.ReadCodePage)->DisplayName() << '\n';
         if (!file.Details.Failure.empty()) {
             aErr << "trovane: " << file.FileName << ": " << file.Details.Reason << '\n';
             status = ExitFailed;

@@ -12,8 +12,40 @@ namespace trovane {
 
 namespace {
 
-void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEncoding* aDefault,
-             TMoxDoubleInt64Rec& aResult, TConvertDetails& aDetails)
+// The file being read, for the transcoder.
+class TReaderSource final : public TByteSource {
+public:
+    explicit TReaderSource(TFileReader& aReader) : fReader(aReader) {}
+    size_t Read(char* aBuffer, size_t aSize) override { return fReader.Read(aBuffer, aSize); }
+    void Rewind() override { fReader.Rewind(); }
+
+private:
+    TFileReader& fReader;
+};
+
+// The new content; with no writer (the file may not be written) it is
+// dropped, so that reading still goes through to the end.
+class TWriterSink final : public TByteSink {
+public:
+    explicit TWriterSink(TSafeFileWriter* aWriter) : fWriter(aWriter) {}
+    void Write(std::string_view aBytes) override
+    {
+        if (fWriter)
+            fWriter->Write(aBytes);
+    }
+    void Discard() override
+    {
+        if (fWriter)
+            fWriter->Discard();
+    }
+
+private:
+    TSafeFileWriter* fWriter;
+};
+
+void Convert(const std::string& aFileName, const TEncoding* aEncoding,
+             const TNoMarkReading& aNoMark, TMoxDoubleInt64Rec& aResult,
+             TConvertDetails& aDetails)
 {
     TFileReader reader(aFileName);
     // A file we may not write is still read through, so that an unreadable
@@ -26,33 +58,23 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEn
         refused = error;
     }
 
-    TTranscoder transcoder(aEncoding, aDefault);
-    const size_t bufferSize = EngineBufferSize();
-    std::unique_ptr<char[]> buffer(new char[bufferSize]);
-    TBytes out;
+    TReaderSource source(reader);
+    TWriterSink sink(writer ? &*writer : nullptr);
+    TTranscodeResult transcoded;
     try {
-        for (;;) {
-            const size_t got = reader.Read(buffer.get(), bufferSize);
-            out.clear();
-            if (got == 0)
-                transcoder.Finish(out);
-            else
-                transcoder.Feed(buffer.get(), got, out);
-            if (writer)
-                writer->Write(out);
-            if (got == 0)
-                break;
-        }
+        transcoded = Transcode(source, sink, aEncoding, aNoMark);
     } catch (const EWriteError&) {
         aResult.Value1 = GetFileSize64(aFileName); // the file was read; the save failed
         throw;
     }
+    if (transcoded.FellBackTo)
+        aDetails.ReadCodePage = transcoded.FellBackTo->CodePage();
     aResult.Value1 = GetFileSize64(aFileName);
     if (refused)
         throw *refused;
     writer->Commit();
     aResult.Value2 = GetFileSize64(aFileName);
-    aDetails.Replaced = transcoder.Replaced();
+    aDetails.Replaced = transcoded.Replaced;
 }
 
 } // namespace
@@ -60,10 +82,17 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEn
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TEncoding* aDefault, TConvertDetails* aDetails)
 {
+    return ConvertFileEncoding(aFileName, aEncoding ? aEncoding : aDefault,
+                               NoMarkReadingFor(aDefault, LocaleName()), aDetails);
+}
+
+TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                       const TNoMarkReading& aNoMark, TConvertDetails* aDetails)
+{
     TMoxDoubleInt64Rec result;
     TConvertDetails details;
     try {
-        Convert(aFileName, aEncoding, aDefault, result, details);
+        Convert(aFileName, aEncoding, aNoMark, result, details);
     } catch (const Exception& error) {
         details.Failure = error.what();
         details.Reason = error.Reason();

@@ -16,16 +16,26 @@ struct TMoxDoubleInt64Rec {
 // What a conversion can tell beyond the two sizes.
 struct TConvertDetails {
     int64_t Replaced = 0; // characters the target lacked, replaced
+    // The legacy code page a file without a mark was read in because it was
+    // not valid UTF-8; 0 when that did not happen.
+    int ReadCodePage = 0;
     std::string Failure;  // why it failed; empty on success
     std::string Reason;   // the same in a few words, e.g. "permission denied"
     int Errno = 0;        // the system's error number behind Failure, if any
 };
 
-// Reads aFileName (its encoding told by its byte-order mark, aDefault
-// without one) and writes it back in aEncoding (null: aDefault) with that
-// encoding's mark and CR LF after every line. Never throws: a step that
-// fails ends the conversion, the sizes it did not reach stay 0, and the file
-// is left as it was.
+// Reads aFileName (its encoding told by its byte-order mark, by aNoMark
+// without one) and writes it back in aEncoding with that encoding's mark and
+// CR LF after every line. Never throws: a step that fails ends the
+// conversion, the sizes it did not reach stay 0, and the file is left as it
+// was.
+TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                       const TNoMarkReading& aNoMark,
+                                       TConvertDetails* aDetails = nullptr);
+
+// The same with aDefault as "ANSI": aEncoding null means aDefault, and a
+// file without a mark is read as the locale reads it with that "ANSI"
+// (NoMarkReadingFor).
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TEncoding* aDefault = TEncoding::Ansi(),
                                        TConvertDetails* aDetails = nullptr);

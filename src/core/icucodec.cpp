@@ -8,7 +8,9 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
+#include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace trovane::codecs {
@@ -29,33 +31,28 @@ UniqueConverter OpenConverter(const std::string& aName)
     return converter;
 }
 
-// Everything else goes through ICU's converters.
-
-
-
+// Everything but UTF-16 goes through ICU's converters.
 class TIcuEncoding final : public TEncoding {
 public:
-    TIcuEncoding(int aCodePage, const std::string& aIcuName, std::string aPreamble, bool aStrict,
+    TIcuEncoding(int aCodePage, const std::string& aIcuName, std::string aPreamble,
                  TMissing aMissing)
-        : TEncoding(aCodePage, aIcuName, std::move(aPreamble)), fStrict(aStrict), fMissing(aMissing)
+        : TEncoding(aCodePage, aIcuName, std::move(aPreamble)), fMissing(aMissing)
     {
         OpenConverter(aIcuName); // fails early for a name ICU does not know
     }
 
-    std::unique_ptr<TTextDecoder> NewDecoder() const override;
+    std::unique_ptr<TTextDecoder> NewDecoder(TInvalidBytes aInvalid) const override;
     std::unique_ptr<TTextEncoder> NewEncoder() const override;
 
     // The bytes that stand for aCodePoint, which this code page lacks
     // (negative for an unpaired surrogate).
     const std::string& Replacement(UChar32 aCodePoint) const;
 
-    bool Strict() const { return fStrict; }
     TMissing Missing() const { return fMissing; }
 
 private:
     std::string EncodeOrEmpty(const icu::UnicodeString& aText) const;
 
-    bool fStrict;
     TMissing fMissing;
     mutable std::mutex fMutex;
     mutable std::unordered_map<UChar32, std::string> fReplacements;
@@ -129,10 +126,12 @@ const std::string& TIcuEncoding::Replacement(UChar32 aCodePoint) const
 
 class TIcuDecoder final : public TTextDecoder {
 public:
-    explicit TIcuDecoder(const TIcuEncoding& aEncoding)
+    TIcuDecoder(const TIcuEncoding& aEncoding, TInvalidBytes aInvalid)
         : fEncoding(aEncoding), fConverter(OpenConverter(aEncoding.Name()))
     {
-        if (aEncoding.Strict()) {
+        // Stopping covers bytes that are ill formed and bytes that the code
+        // page leaves unassigned: neither may turn into U+FFFD unseen.
+        if (aInvalid == TInvalidBytes::Refuse) {
             UErrorCode status = U_ZERO_ERROR;
             ucnv_setToUCallBack(fConverter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr,
                                 nullptr, &status);
@@ -159,8 +158,8 @@ public:
             }
             aOut.resize(used);
             if (U_FAILURE(status))
-                throw EEncodingError("The text is not valid " + fEncoding.Name() + ".", 0,
-                                     "not valid " + fEncoding.Name());
+                throw EEncodingError("The text is not valid " + fEncoding.DisplayName() + ".", 0,
+                                     "not valid " + fEncoding.DisplayName());
             return;
         }
     }
@@ -176,11 +175,11 @@ public:
         : fEncoding(aEncoding), fConverter(OpenConverter(aEncoding.Name()))
     {
         fMaxCharSize = ucnv_getMaxCharSize(fConverter.get());
-        if (aEncoding.Missing() == TMissing::BestFit) {
-            UErrorCode status = U_ZERO_ERROR;
-            ucnv_setFromUCallBack(fConverter.get(), &TIcuEncoder::BestFit, this, nullptr, nullptr,
-                                  &status);
-        }
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(fConverter.get(),
+                              aEncoding.Missing() == TMissing::BestFit ? &TIcuEncoder::BestFit
+                                                                      : &TIcuEncoder::Substitute,
+                              this, nullptr, nullptr, &status);
     }
 
     void Encode(const char16_t* aData, size_t aSize, bool aLast, TBytes& aOut) override
@@ -223,14 +222,25 @@ private:
         ucnv_cbFromUWriteBytes(aArgs, bytes.data(), static_cast<int32_t>(bytes.size()), 0, aStatus);
     }
 
+    // ICU's own substitute, counted like any other replacement.
+    static void Substitute(const void* aContext, UConverterFromUnicodeArgs* aArgs,
+                           const UChar* aUnits, int32_t aLength, UChar32 aCodePoint,
+                           UConverterCallbackReason aReason, UErrorCode* aStatus)
+    {
+        if (aReason <= UCNV_IRREGULAR)
+            ++static_cast<TIcuEncoder*>(const_cast<void*>(aContext))->fReplaced;
+        UCNV_FROM_U_CALLBACK_SUBSTITUTE(nullptr, aArgs, aUnits, aLength, aCodePoint, aReason,
+                                        aStatus);
+    }
+
     const TIcuEncoding& fEncoding;
     UniqueConverter fConverter;
     int fMaxCharSize = 4;
 };
 
-std::unique_ptr<TTextDecoder> TIcuEncoding::NewDecoder() const
+std::unique_ptr<TTextDecoder> TIcuEncoding::NewDecoder(TInvalidBytes aInvalid) const
 {
-    return std::make_unique<TIcuDecoder>(*this);
+    return std::make_unique<TIcuDecoder>(*this, aInvalid);
 }
 
 std::unique_ptr<TTextEncoder> TIcuEncoding::NewEncoder() const
@@ -241,10 +251,9 @@ std::unique_ptr<TTextEncoder> TIcuEncoding::NewEncoder() const
 } // namespace
 
 std::unique_ptr<TEncoding> MakeIcuEncoding(int aCodePage, const std::string& aIcuName,
-                                           std::string aPreamble, bool aStrict, TMissing aMissing)
+                                           std::string aPreamble, TMissing aMissing)
 {
-    return std::make_unique<TIcuEncoding>(aCodePage, aIcuName, std::move(aPreamble), aStrict,
-                                          aMissing);
+    return std::make_unique<TIcuEncoding>(aCodePage, aIcuName, std::move(aPreamble), aMissing);
 }
 
 std::string CanonicalName(const std::string& aName)
@@ -263,6 +272,27 @@ bool IcuKnows(const std::string& aName)
     UConverter* converter = ucnv_open(aName.c_str(), &status);
     ucnv_close(converter);
     return U_SUCCESS(status) && converter;
+}
+
+std::string IanaName(const std::string& aCanonicalName)
+{
+    for (const char* standard : {"MIME", "IANA"}) {
+        UErrorCode status = U_ZERO_ERROR;
+        const char* name = ucnv_getStandardName(aCanonicalName.c_str(), standard, &status);
+        if (U_SUCCESS(status) && name)
+            return name;
+    }
+    return aCanonicalName;
+}
+
+int WindowsCodePage(const std::string& aCanonicalName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const char* name = ucnv_getStandardName(aCanonicalName.c_str(), "WINDOWS", &status);
+    constexpr std::string_view kPrefix = "windows-";
+    if (U_FAILURE(status) || !name || std::string_view(name).substr(0, kPrefix.size()) != kPrefix)
+        return 0;
+    return std::atoi(name + kPrefix.size());
 }
 
 int IcuCcsid(const std::string& aCanonicalName)

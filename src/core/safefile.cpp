@@ -124,6 +124,12 @@ size_t TFileReader::Read(char* aBuffer, size_t aSize)
     }
 }
 
+void TFileReader::Rewind()
+{
+    if (::lseek(fFd.Get(), 0, SEEK_SET) != 0)
+        throw EFOpenError(FileErrorMessage("Cannot read file", fPath, errno), errno);
+}
+
 std::string ReadWholeFile(const std::string& aPath)
 {
     TFileReader reader(aPath);
@@ -224,6 +230,14 @@ void TSafeFileWriter::Write(std::string_view aBytes)
         ::sync_file_range(fTemp.Get(), fWrittenBack, fWritten - fWrittenBack, SYNC_FILE_RANGE_WRITE);
         fWrittenBack = fWritten;
     }
+}
+
+void TSafeFileWriter::Discard()
+{
+    if (::ftruncate(fTemp.Get(), 0) != 0 || ::lseek(fTemp.Get(), 0, SEEK_SET) != 0)
+        Fail("Cannot write file", errno);
+    fWritten = 0;
+    fWrittenBack = 0;
 }
 
 void TSafeFileWriter::Commit()

@@ -37,6 +37,8 @@ public:
     explicit TFileReader(const std::string& aPath);
     // Reads up to aSize bytes; 0 at the end. Throws EFOpenError.
     size_t Read(char* aBuffer, size_t aSize);
+    // Goes back to the first byte. Throws EFOpenError.
+    void Rewind();
     const struct stat& Status() const { return fStatus; }
 
 private:
@@ -68,6 +70,8 @@ public:
 
     // Throws EWriteError.
     void Write(std::string_view aBytes);
+    // Drops everything written so far. Throws EWriteError.
+    void Discard();
     // Puts the new content in place. Throws EWriteError.
     void Commit();
 

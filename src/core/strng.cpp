@@ -58,7 +58,7 @@ int StrToInt(std::u16string_view aText)
 
 TText FromLocal(std::string_view aBytes)
 {
-    return TEncoding::Ansi()->GetString(aBytes);
+    return TEncoding::Ansi()->GetString(aBytes, TInvalidBytes::Substitute);
 }
 
 std::string ToLocal(std::u16string_view aText)
@@ -119,7 +119,7 @@ TText TDateTexts::Format(const std::string& aFormat, const std::tm& aTime) const
 {
     char buffer[256];
     const size_t size = strftime_l(buffer, sizeof buffer, aFormat.c_str(), &aTime, fLocale->handle);
-    return fLocale->charset->GetString(std::string_view(buffer, size));
+    return fLocale->charset->GetString(std::string_view(buffer, size), TInvalidBytes::Substitute);
 }
 
 TText TDateTexts::ShortDate(const std::tm& aTime) const

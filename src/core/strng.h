@@ -24,7 +24,7 @@ TText ReplaceAll(std::u16string_view aText, std::u16string_view aOld, std::u16st
 int StrToInt(std::u16string_view aText);
 
 // Text for people and file names from bytes in the locale's character set,
-// and back. Invalid bytes become U+FFFD.
+// and back. Bytes not valid there become U+FFFD.
 TText FromLocal(std::string_view aBytes);
 std::string ToLocal(std::u16string_view aText);
 // UTF-16 to UTF-8, for texts of our own.

@@ -68,10 +68,8 @@ std::string IcuNameForCodePage(int aCodePage)
 // The Windows code page number for an ICU name, where there is one.
 int CodePageForName(const std::string& aRequested, const std::string& aCanonical)
 {
-    if (aCanonical == "UTF-8")
-        return cpUTF8;
-    if (aCanonical == "US-ASCII")
-        return cpUSASCII;
+    if (const int windows = WindowsCodePage(aCanonical))
+        return windows;
     std::string upper = aRequested;
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -108,12 +106,19 @@ const TEncoding* Shared(const std::string& aKey, Make aMake)
 const TEncoding* CodePageObject(int aCodePage, const std::string& aIcuName)
 {
     const std::string canonical = CanonicalName(aIcuName);
+    if (canonical == "UTF-8")
+        return TEncoding::UTF8();
     return Shared("cp:" + canonical, [&]() -> std::unique_ptr<TEncoding> {
-        // UTF-8 as a locale's character set: nothing to look alike for.
-        const TMissing missing = canonical == "UTF-8" ? TMissing::Substitute : TMissing::BestFit;
-        return MakeIcuEncoding(aCodePage, canonical, PreambleForCodePage(aCodePage), false,
-                               missing);
+        return MakeIcuEncoding(aCodePage, canonical, PreambleForCodePage(aCodePage),
+                               TMissing::BestFit);
     });
+}
+
+// The Windows code pages that people know by their number.
+bool IsWindowsCodePage(int aCodePage)
+{
+    return aCodePage == 874 || (aCodePage >= 1250 && aCodePage <= 1258) || aCodePage == 932 ||
+           aCodePage == 936 || aCodePage == 949 || aCodePage == 950;
 }
 
 } // namespace
@@ -132,10 +137,17 @@ TBytes TEncoding::GetBytes(std::u16string_view aText) const
     return bytes;
 }
 
-TText TEncoding::GetString(std::string_view aBytes) const
+std::string TEncoding::DisplayName() const
+{
+    if (IsWindowsCodePage(fCodePage))
+        return "Windows-" + std::to_string(fCodePage);
+    return IanaName(fName);
+}
+
+TText TEncoding::GetString(std::string_view aBytes, TInvalidBytes aInvalid) const
 {
     TText text;
-    NewDecoder()->Decode(aBytes.data(), aBytes.size(), true, text);
+    NewDecoder(aInvalid)->Decode(aBytes.data(), aBytes.size(), true, text);
     return text;
 }
 
@@ -170,8 +182,8 @@ size_t TEncoding::GetBufferEncoding(std::string_view aBytes, const TEncoding*& a
 
 const TEncoding* TEncoding::UTF8()
 {
-    static const TEncoding* encoding = Shared("UTF-8 strict", [] {
-        return MakeIcuEncoding(cpUTF8, "UTF-8", kUTF8Mark, true, TMissing::Substitute);
+    static const TEncoding* encoding = Shared("UTF-8", [] {
+        return MakeIcuEncoding(cpUTF8, "UTF-8", kUTF8Mark, TMissing::Substitute);
     });
     return encoding;
 }
@@ -193,7 +205,7 @@ const TEncoding* TEncoding::BigEndianUnicode()
 const TEncoding* TEncoding::UTF7()
 {
     static const TEncoding* encoding = Shared("UTF-7", [] {
-        return MakeIcuEncoding(cpUTF7, "UTF-7", std::string(), false, TMissing::Substitute);
+        return MakeIcuEncoding(cpUTF7, "UTF-7", std::string(), TMissing::Substitute);
     });
     return encoding;
 }
@@ -216,6 +228,7 @@ const TEncoding* TEncoding::GetEncoding(int aCodePage)
     case cpUTF16LE: return Unicode();
     case cpUTF16BE: return BigEndianUnicode();
     case cpUTF7: return UTF7();
+    case cpUTF8: return UTF8();
     default: return CodePageObject(aCodePage, IcuNameForCodePage(aCodePage));
     }
 }
@@ -224,7 +237,7 @@ const TEncoding* TEncoding::GetEncoding(const std::string& aCharset)
 {
     const std::string canonical = CanonicalName(aCharset);
     if (canonical == "UTF-8")
-        return GetEncoding(cpUTF8);
+        return UTF8();
     if (canonical == "UTF-7")
         return UTF7();
     return CodePageObject(CodePageForName(aCharset, canonical), canonical);
@@ -258,6 +271,16 @@ const TEncoding* TargetEncoding(int aIndex, const TEncoding* aAnsi)
     }
 }
 
+std::string LocaleName()
+{
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    return {};
+}
+
 std::string LocaleCharset()
 {
     std::string charset;
@@ -267,14 +290,7 @@ std::string LocaleCharset()
     } else {
         // The named locale is not installed: take the character set from
         // its name, "language_TERRITORY.charset@modifier".
-        std::string name;
-        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-            const char* value = std::getenv(variable);
-            if (value && *value) {
-                name = value;
-                break;
-            }
-        }
+        const std::string name = LocaleName();
         const size_t dot = name.find('.');
         if (dot != std::string::npos)
             charset = name.substr(dot + 1, name.find('@', dot) - dot - 1);
@@ -285,6 +301,53 @@ std::string LocaleCharset()
         charset == "US-ASCII")
         return "windows-1252";
     return charset;
+}
+
+int LegacyCodePage(std::string_view aLocaleName)
+{
+    // "language_TERRITORY.charset@modifier", each part but the first optional.
+    const std::string_view name = aLocaleName.substr(0, aLocaleName.find_first_of(".@"));
+    const size_t underscore = name.find('_');
+    const std::string_view language = name.substr(0, underscore);
+    const std::string_view territory =
+        underscore == std::string_view::npos ? std::string_view() : name.substr(underscore + 1);
+    const size_t at = aLocaleName.find('@');
+    const std::string_view modifier =
+        at == std::string_view::npos ? std::string_view() : aLocaleName.substr(at + 1);
+
+    struct TLanguages {
+        int codePage;
+        std::initializer_list<std::string_view> languages;
+    };
+    static const TLanguages kPages[] = {
+        {1250, {"cs", "hu", "pl", "ro", "hr", "sk", "sl", "sq", "bs"}},
+        {1251, {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "tt", "mn"}},
+        {1253, {"el"}},
+        {1254, {"tr", "az", "uz"}},
+        {1255, {"he", "iw"}},
+        {1256, {"ar", "fa", "ur"}},
+        {1257, {"et", "lv", "lt"}},
+        {1258, {"vi"}},
+        {874, {"th"}},
+        {932, {"ja"}},
+        {949, {"ko"}},
+    };
+    if (language == "sr" && modifier == "latin")
+        return 1250;
+    if (language == "zh")
+        return territory == "TW" || territory == "HK" || territory == "MO" ? 950 : 936;
+    for (const TLanguages& page : kPages)
+        for (std::string_view known : page.languages)
+            if (language == known)
+                return page.codePage;
+    return cpWindows1252;
+}
+
+TNoMarkReading NoMarkReadingFor(const TEncoding* aAnsi, std::string_view aLocaleName)
+{
+    if (aAnsi->CodePage() != cpUTF8)
+        return {aAnsi, nullptr};
+    return {TEncoding::UTF8(), TEncoding::GetEncoding(LegacyCodePage(aLocaleName))};
 }
 
 } // namespace trovane

@@ -31,8 +31,14 @@ class TTextDecoder {
 public:
     virtual ~TTextDecoder() = default;
     // Appends the decoded code units to aOut. Throws EEncodingError when the
-    // encoding is strict and the bytes are not well formed.
+    // bytes are not valid in the encoding (unless the decoder substitutes).
     virtual void Decode(const char* aData, size_t aSize, bool aLast, TText& aOut) = 0;
+};
+
+// What a decoder does with bytes that are not valid in its encoding.
+enum class TInvalidBytes {
+    Refuse,     // fail: the text of a file is never guessed at
+    Substitute, // U+FFFD, for texts shown to people (file names, messages)
 };
 
 // Turns UTF-16 into bytes, one piece at a time.
@@ -58,14 +64,19 @@ public:
     int CodePage() const { return fCodePage; }
     // The converter's name, e.g. "windows-1252".
     const std::string& Name() const { return fName; }
+    // The name people know it by: "Windows-1252", "UTF-8", "EUC-JP".
+    std::string DisplayName() const;
     // The byte-order mark written before the text; may be empty.
     std::string_view GetPreamble() const { return fPreamble; }
 
     TBytes GetBytes(std::u16string_view aText) const;
-    TText GetString(std::string_view aBytes) const;
+    // Throws EEncodingError for bytes that are not valid in the encoding,
+    // unless aInvalid asks for substitutes.
+    TText GetString(std::string_view aBytes, TInvalidBytes aInvalid = TInvalidBytes::Refuse) const;
     TText GetString(std::string_view aBytes, size_t aIndex, size_t aCount) const;
 
-    virtual std::unique_ptr<TTextDecoder> NewDecoder() const = 0;
+    virtual std::unique_ptr<TTextDecoder>
+    NewDecoder(TInvalidBytes aInvalid = TInvalidBytes::Refuse) const = 0;
     virtual std::unique_ptr<TTextEncoder> NewEncoder() const = 0;
 
     // Mark detection. With aEncoding null, the first of EF BB BF, FF FE and
@@ -77,14 +88,14 @@ public:
                                     const TEncoding* aDefault);
 
     // The shared objects of the fixed encodings.
-    static const TEncoding* UTF8();             // strict when decoding
+    static const TEncoding* UTF8();
     static const TEncoding* Unicode();          // UTF-16 little endian
     static const TEncoding* BigEndianUnicode(); // UTF-16 big endian
     static const TEncoding* UTF7();
     static const TEncoding* ASCII();            // 20127, or 437 without it
-    // The code-page object for a code page number (65001 gives a UTF-8
-    // object that decodes leniently, as an ANSI code page does). Throws
-    // EEncodingError("Invalid code page") for a number we cannot convert.
+    // The code-page object for a code page number (65001 gives UTF8()).
+    // Throws EEncodingError("Invalid code page") for a number we cannot
+    // convert.
     static const TEncoding* GetEncoding(int aCodePage);
     // The code-page object for a character set known by name to the
     // converter library (e.g. "ISO-8859-15"); throws as GetEncoding.
@@ -113,5 +124,31 @@ const TEncoding* TargetEncoding(int aIndex, const TEncoding* aAnsi = TEncoding::
 // as the converter library knows it: "UTF-8", "windows-1252" for the C and
 // POSIX locales, otherwise the locale's own.
 std::string LocaleCharset();
+
+// The name of the locale that sets the character set: the first of LC_ALL,
+// LC_CTYPE and LANG that is set and not empty; "" when none is.
+std::string LocaleName();
+
+// The legacy Windows code page of a locale's language, told by the
+// language_TERRITORY part of its name ("ru_RU.UTF-8" gives 1251) whether or
+// not the locale is installed: 1250 Central European, 1251 Cyrillic, 1253
+// Greek, 1254 Turkish, 1255 Hebrew, 1256 Arabic, 1257 Baltic, 1258
+// Vietnamese, 874 Thai, 932 Japanese, 936 and 950 Chinese (simplified,
+// traditional), 949 Korean; 1252 for every other language, C and POSIX.
+int LegacyCodePage(std::string_view aLocaleName);
+
+// How a file without a byte-order mark is read: in First; when its bytes are
+// not valid there, the file is read again from its start in Fallback; with
+// no Fallback such a file is refused.
+struct TNoMarkReading {
+    const TEncoding* First = nullptr;
+    const TEncoding* Fallback = nullptr;
+};
+
+// Where "ANSI" is UTF-8 (a UTF-8 locale), a file without a mark is UTF-8
+// when all of it is well formed, and otherwise the legacy Windows code page
+// of the locale's language, which reads old files from Windows editors. With
+// any other "ANSI", it is read in "ANSI".
+TNoMarkReading NoMarkReadingFor(const TEncoding* aAnsi, std::string_view aLocaleName);
 
 } // namespace trovane

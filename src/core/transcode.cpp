@@ -1,5 +1,7 @@
 #include "transcode.h"
 
+#include "errors.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -52,6 +54,7 @@ void TTranscoder::Start(TBytes& aOut)
 {
     const TEncoding* source = nullptr;
     const size_t markSize = TEncoding::GetBufferEncoding(fHead, source, fDefault);
+    fWithoutMark = markSize == 0;
     fDecoder = source->NewDecoder();
     fEncoder = fTarget->NewEncoder();
     aOut.append(fTarget->GetPreamble());
@@ -71,17 +74,118 @@ void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TBytes& a
     fEncoder->Encode(fNormalized.data(), fNormalized.size(), aLast, aOut);
 }
 
+namespace {
+
+// One pass over the whole source in aReadAs for a source without a mark.
+// Returns the count of replaced characters; throws EEncodingError.
+int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
+                      const TEncoding* aReadAs, char* aBuffer, size_t aBufferSize,
+                      bool& aWithoutMark)
+{
+    TTranscoder transcoder(aTarget, aReadAs);
+    TBytes out;
+    try {
+        for (;;) {
+            const size_t got = aSource.Read(aBuffer, aBufferSize);
+            out.clear();
+            if (got == 0)
+                transcoder.Finish(out);
+            else
+                transcoder.Feed(aBuffer, got, out);
+            aSink.Write(out);
+            if (got == 0)
+                return transcoder.Replaced();
+        }
+    } catch (const EEncodingError&) {
+        aWithoutMark = transcoder.ReadingWithoutMark();
+        throw;
+    }
+}
+
+} // namespace
+
+TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
+                           const TNoMarkReading& aNoMark)
+{
+    const TEncoding* target = aTarget ? aTarget : aNoMark.First;
+    const size_t bufferSize = EngineBufferSize();
+    std::unique_ptr<char[]> buffer(new char[bufferSize]);
+    TTranscodeResult result;
+    bool withoutMark = false;
+    try {
+        result.Replaced = TranscodeOnce(aSource, aSink, target, aNoMark.First, buffer.get(),
+                                        bufferSize, withoutMark);
+        return result;
+    } catch (const EEncodingError&) {
+        if (!withoutMark || !aNoMark.Fallback)
+            throw;
+    }
+    // Not valid in the first reading: everything written so far goes, and
+    // the source is read again from its start in the second.
+    aSource.Rewind();
+    aSink.Discard();
+    result.FellBackTo = aNoMark.Fallback;
+    try {
+        result.Replaced = TranscodeOnce(aSource, aSink, target, aNoMark.Fallback, buffer.get(),
+                                        bufferSize, withoutMark);
+    } catch (const EEncodingError&) {
+        const std::string names =
+            aNoMark.First->DisplayName() + " nor " + aNoMark.Fallback->DisplayName();
+        throw EEncodingError("The text is neither valid " + names + ".", 0, "neither " + names);
+    }
+    return result;
+}
+
+namespace {
+
+// A text in memory, handed out in pieces of a fixed size.
+class TMemorySource final : public TByteSource {
+public:
+    TMemorySource(std::string_view aBytes, size_t aPieceSize)
+        : fBytes(aBytes), fPieceSize(aPieceSize ? aPieceSize : std::max<size_t>(aBytes.size(), 1))
+    {
+    }
+    size_t Read(char* aBuffer, size_t aSize) override
+    {
+        const size_t size = std::min({aSize, fPieceSize, fBytes.size() - fAt});
+        std::copy_n(fBytes.data() + fAt, size, aBuffer);
+        fAt += size;
+        return size;
+    }
+    void Rewind() override { fAt = 0; }
+
+private:
+    std::string_view fBytes;
+    size_t fPieceSize;
+    size_t fAt = 0;
+};
+
+class TMemorySink final : public TByteSink {
+public:
+    void Write(std::string_view aBytes) override { fBytes.append(aBytes); }
+    void Discard() override { fBytes.clear(); }
+    TBytes fBytes;
+};
+
+} // namespace
+
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget, const TEncoding* aDefault,
                       size_t aPieceSize)
 {
-    TTranscoder transcoder(aTarget, aDefault);
-    TBytes out;
-    if (aPieceSize == 0)
-        aPieceSize = std::max<size_t>(aSource.size(), 1);
-    for (size_t at = 0; at < aSource.size(); at += aPieceSize)
-        transcoder.Feed(aSource.data() + at, std::min(aPieceSize, aSource.size() - at), out);
-    transcoder.Finish(out);
-    return out;
+    return TranscodeBytes(aSource, aTarget ? aTarget : aDefault, TNoMarkReading{aDefault, nullptr},
+                          aPieceSize);
+}
+
+TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
+                      const TNoMarkReading& aNoMark, size_t aPieceSize, TTranscodeResult* aResult)
+{
+    TMemorySource source(aSource, aPieceSize);
+    TMemorySink sink;
+    // The pieces are the source's; the engine's buffer only has to hold them.
+    const TTranscodeResult result = Transcode(source, sink, aTarget, aNoMark);
+    if (aResult)
+        *aResult = result;
+    return std::move(sink.fBytes);
 }
 
 } // namespace trovane

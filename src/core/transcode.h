@@ -18,14 +18,16 @@ public:
     TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault);
 
     // Takes the next piece of the source and appends what it gives to aOut.
-    // Throws EEncodingError when the source is not valid in a strict
-    // encoding.
+    // Throws EEncodingError when the source is not valid in its encoding.
     void Feed(const char* aData, size_t aSize, TBytes& aOut);
     // Ends the source and appends the rest of the output to aOut.
     void Finish(TBytes& aOut);
 
     // Characters the target lacked, replaced so far.
     int64_t Replaced() const { return fEncoder ? fEncoder->Replaced() : 0; }
+    // Whether the source had no mark and is read in aDefault (known once
+    // the first bytes have come).
+    bool ReadingWithoutMark() const { return fWithoutMark; }
 
 private:
     void Start(TBytes& aOut);
@@ -33,6 +35,7 @@ private:
 
     const TEncoding* fTarget;
     const TEncoding* fDefault;
+    bool fWithoutMark = false;
     std::string fHead; // the first bytes, held until the mark can be told
     std::unique_ptr<TTextDecoder> fDecoder;
     std::unique_ptr<TTextEncoder> fEncoder;
@@ -41,9 +44,48 @@ private:
     TText fNormalized;
 };
 
+// Bytes to convert, read in pieces; a source can start again from its
+// first byte.
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    // Up to aSize bytes into aBuffer; 0 at the end.
+    virtual size_t Read(char* aBuffer, size_t aSize) = 0;
+    virtual void Rewind() = 0;
+};
+
+// Where converted bytes go; what it was given can be dropped.
+class TByteSink {
+public:
+    virtual ~TByteSink() = default;
+    virtual void Write(std::string_view aBytes) = 0;
+    virtual void Discard() = 0;
+};
+
+struct TTranscodeResult {
+    int64_t Replaced = 0; // characters the target lacked
+    // The encoding a source without a mark was read in after it was found
+    // not to be valid in the first one (TNoMarkReading::Fallback); null
+    // when that did not happen.
+    const TEncoding* FellBackTo = nullptr;
+};
+
+// Converts everything aSource holds into aTarget (null: aNoMark.First) and
+// gives it to aSink, in pieces of EngineBufferSize() bytes. A source without
+// a mark whose bytes aNoMark.First cannot read starts over in
+// aNoMark.Fallback, aSink's bytes dropped. Throws EEncodingError when the
+// source cannot be read in the encoding its mark (or aNoMark) gives, and
+// whatever aSource and aSink throw.
+TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
+                           const TNoMarkReading& aNoMark);
+
 // The whole source at once, fed in pieces of aPieceSize bytes (0: one piece).
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget, const TEncoding* aDefault,
                       size_t aPieceSize = 0);
+// The same with a second reading for a source without a mark.
+TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
+                      const TNoMarkReading& aNoMark, size_t aPieceSize = 0,
+                      TTranscodeResult* aResult = nullptr);
 
 // The size of the pieces a file is read in. Tests make it tiny to prove that
 // nothing depends on where a piece ends.

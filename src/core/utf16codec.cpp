@@ -78,7 +78,8 @@ public:
           fBigEndian(aBigEndian)
     {
     }
-    std::unique_ptr<TTextDecoder> NewDecoder() const override
+    // Nothing is invalid: every code unit is kept as it is.
+    std::unique_ptr<TTextDecoder> NewDecoder(TInvalidBytes) const override
     {
         return std::make_unique<TUTF16Decoder>(fBigEndian);
     }
@@ -90,7 +91,6 @@ public:
 private:
     bool fBigEndian;
 };
-
 
 } // namespace
 

@@ -109,10 +109,85 @@ TEST_F(CommandLine, FailuresAndLossesAreReported)
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "\"quoted\" ?\r\n");
     EXPECT_NE(ReadFile(ReportPath(run)).find("missing.txt\t0\t0\r\n"), std::string::npos);
 
-    // The encoding word first is taken as a file, the file as the encoding.
+    // An unpaired surrogate has no UTF-8 form either.
+    WriteFile(fDir / "b.txt", std::string("\xFF\xFE\x00\xD8", 4));
+    const ProgramRun surrogate = Run({"b.txt", "-utf-8"});
+    EXPECT_EQ(surrogate.status, 0);
+    EXPECT_EQ(surrogate.err,
+              "trovane: b.txt: 1 character has no equivalent in UTF-8 and was replaced\n");
+    EXPECT_EQ(ReadFile(fDir / "b.txt"), "\xEF\xBB\xBF\xEF\xBF\xBD\r\n");
+
+    // The encoding word first is taken as a file, the file as the encoding,
+    // which is said.
     const ProgramRun swapped = Run({"-utf-8", "a.txt"});
     EXPECT_EQ(swapped.status, 1);
-    EXPECT_EQ(swapped.err, "trovane: -utf-8: no such file or directory\n");
+    EXPECT_EQ(swapped.err, "trovane: 'a.txt' is not an encoding name; writing UTF-7 (it names a "
+                           "file: was the encoding left out?)\n"
+                           "trovane: -utf-8: no such file or directory\n");
+}
+
+TEST_F(CommandLine, AWordThatIsNoEncodingIsToldAndMeansUTF7)
+{
+    WriteFile(fDir / "a.txt", "a");
+    const ProgramRun run = Run({"a.txt", "utf8"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "trovane: 'utf8' is not an encoding name; writing UTF-7\n");
+    EXPECT_EQ(ReadFile(fDir / "a.txt"), "a\r\n");
+    for (const char* word : {"-UTF-8", "4", "-unicodeBigEndian"})
+        EXPECT_EQ(Run({"a.txt", word}).err, "") << word;
+}
+
+TEST_F(CommandLine, AFileWithoutAMarkIsReadAsTheLocaleSays)
+{
+    struct Case {
+        std::vector<std::string> environment;
+        std::string input;
+        std::string output; // after -utf-8; the input again when refused
+        std::string err;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    auto note = [](const char* aPage) {
+        return std::string("trovane: a.txt: not UTF-8, read as ") + aPage + "\n";
+    };
+    const Case cases[] = {
+        // UTF-8 locales: UTF-8 when it is, else the language's legacy page.
+        {{"LC_ALL=C.UTF-8"}, "caf\xC3\xA9\n", mark + "caf\xC3\xA9\r\n", ""},
+        {{"LC_ALL=C.UTF-8"}, "caf\xE9\n", mark + "caf\xC3\xA9\r\n", note("Windows-1252")},
+        {{"LC_ALL=en_US.UTF-8"}, "na\xEFve", mark + "na\xC3\xAFve\r\n", note("Windows-1252")},
+        {{"LC_ALL=xx_YY.UTF-8"}, "\xE9", mark + "\xC3\xA9\r\n", note("Windows-1252")},
+        {{"LC_ALL=ru_RU.UTF-8"}, "\xCF\xF0\xE8", mark + "\xD0\x9F\xD1\x80\xD0\xB8\r\n",
+         note("Windows-1251")},
+        {{"LC_ALL=el_GR.UTF-8"}, "\xE1\xE2", mark + "\xCE\xB1\xCE\xB2\r\n", note("Windows-1253")},
+        {{"LC_ALL=tr_TR.UTF-8"}, "\xFE\xFD", mark + "\xC5\x9F\xC4\xB1\r\n", note("Windows-1254")},
+        {{"LC_ALL=pl_PL.UTF-8"}, "\xB9\xEA", mark + "\xC4\x85\xC4\x99\r\n", note("Windows-1250")},
+        {{"LC_ALL=ja_JP.UTF-8"}, "\x82\xA0", mark + "\xE3\x81\x82\r\n", note("Windows-932")},
+        {{"LC_ALL=zh_CN.UTF-8"}, "\xC4\xE3\xBA\xC3", mark + "\xE4\xBD\xA0\xE5\xA5\xBD\r\n",
+         note("Windows-936")},
+        // Neither reading holds every byte: refused, left as it was.
+        {{"LC_ALL=ja_JP.UTF-8"}, "\x82\xA0\x80", "\x82\xA0\x80",
+         "trovane: a.txt: neither UTF-8 nor Windows-932\n"},
+        {{"LC_ALL=el_GR.UTF-8"}, "\xD2", "\xD2", "trovane: a.txt: neither UTF-8 nor Windows-1253\n"},
+        // The variable that names the character set names the language.
+        {{"LC_ALL=el_GR.UTF-8", "LANG=ru_RU.UTF-8"}, "\xE1", mark + "\xCE\xB1\r\n",
+         note("Windows-1253")},
+        {{"LC_ALL=", "LC_CTYPE=", "LANG=ru_RU.UTF-8"}, "\xE1", mark + "\xD0\xB1\r\n",
+         note("Windows-1251")},
+        // Other locales read their own character set, and nothing else.
+        {{"LC_ALL=C"}, "caf\xC3\xA9", mark + "caf\xC3\x83\xC2\xA9\r\n", ""},
+        {{"LC_ALL=ja_JP.eucJP"}, "\xA4\xA2", mark + "\xE3\x81\x82\r\n", ""},
+        {{"LC_ALL=ja_JP.eucJP"}, "\xA4", "\xA4", "trovane: a.txt: not valid EUC-JP\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment.front() + " " + testutil::ToHex(c.input));
+        WriteFile(fDir / "a.txt", c.input);
+        const ProgramRun run = Run({"a.txt", "-utf-8"}, c.environment);
+        EXPECT_EQ(testutil::ToHex(ReadFile(fDir / "a.txt")), testutil::ToHex(c.output));
+        EXPECT_EQ(run.err, c.err);
+        const bool refused = c.input == c.output;
+        EXPECT_EQ(run.status, refused ? 1 : 0);
+        if (refused)
+            EXPECT_NE(ReadFile(ReportPath(run)).find("a.txt\t0\t0\r\n"), std::string::npos);
+    }
 }
 
 TEST_F(CommandLine, UnusableNumberConvertsNothing)

@@ -146,6 +146,31 @@ TEST_F(ConvertFile, IllFormedUTF8IsLeftAsItWas)
     EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
 }
 
+TEST_F(ConvertFile, NotUTF8AtTheVeryEndMakesTheWholeFileTheLegacyPage)
+{
+    // Megabytes of well-formed UTF-8 are written out before the one stray
+    // byte at the end shows that the file is Windows-1252 throughout.
+    const std::string path = fDir / "long.txt";
+    std::string source;
+    while (source.size() < 3 * 1024 * 1024)
+        source += "caf\xC3\xA9 na\xC3\xAFve\n";
+    source += "\xE9";
+    WriteFile(path, source);
+    const TNoMarkReading noMark = NoMarkReadingFor(TEncoding::UTF8(), "en_US.UTF-8");
+    TConvertDetails details;
+    const auto result = ConvertFileEncoding(path, TEncoding::UTF8(), noMark, &details);
+
+    const std::string expected = TranscodeBytes(source, TEncoding::UTF8(), fAnsi);
+    const std::string written = ReadFile(path);
+    EXPECT_EQ(ToHex(written.substr(0, 12)), "EF BB BF 63 61 66 C3 83 C2 A9 20 6E");
+    EXPECT_EQ(ToHex(written.substr(written.size() - 4)), "C3 A9 0D 0A");
+    EXPECT_TRUE(written == expected) << "the whole file read as Windows-1252";
+    EXPECT_SIZES(result, static_cast<int64_t>(source.size()), static_cast<int64_t>(expected.size()));
+    EXPECT_EQ(details.ReadCodePage, 1252);
+    EXPECT_EQ(details.Failure, "");
+    EXPECT_EQ(fDir.Names(), std::vector<std::string>{"long.txt"});
+}
+
 TEST_F(ConvertFile, PermissionsDecideAsForAnyUser)
 {
     OpenFolderToAll();

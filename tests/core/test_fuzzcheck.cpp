@@ -40,10 +40,11 @@ TEST(FuzzCheck, SetupRoundTripsAndPiecesStayInRange)
 {
     for (int target = 0; target <= 6; ++target) {
         for (int ansi : {1252, 65001}) {
-            const std::string input = fuzzcheck::MakeInput(target, ansi, 200, "text");
+            const std::string input = fuzzcheck::MakeInput(target, ansi, 200, "text", 932);
             const fuzzcheck::TSetup setup = fuzzcheck::ReadSetup(input);
             EXPECT_EQ(setup.target, target);
             EXPECT_EQ(setup.ansi, ansi == 1252 ? "windows-1252" : "UTF-8");
+            EXPECT_EQ(setup.legacy, ansi == 1252 ? "" : "windows-932");
             EXPECT_EQ(setup.pieces, 200);
             EXPECT_EQ(setup.text, "text");
         }
@@ -61,6 +62,8 @@ struct WrongOutput {
     bool refused;
     const char* output; // hex
     int64_t replaced;
+    bool fellBack = false;
+    int legacy = 1252; // on 65001: what reads a text without a mark that is not UTF-8
 };
 
 void PrintTo(const WrongOutput& aCase, std::ostream* aOut)
@@ -73,12 +76,13 @@ class FuzzCheckCatches : public testing::TestWithParam<WrongOutput> {};
 TEST_P(FuzzCheckCatches, AWrongOutput)
 {
     const WrongOutput& c = GetParam();
-    const std::string input = fuzzcheck::MakeInput(c.target, c.ansi, 0, Hex(c.source));
+    const std::string input = fuzzcheck::MakeInput(c.target, c.ansi, 0, Hex(c.source), c.legacy);
     const fuzzcheck::TSetup setup = fuzzcheck::ReadSetup(input);
     // What the engine writes passes...
     EXPECT_EQ(fuzzcheck::CheckTranscode(input), "");
     // ...and this does not.
-    EXPECT_NE(fuzzcheck::CheckOutput(setup, c.refused, Hex(c.output), c.replaced), "");
+    EXPECT_NE(fuzzcheck::CheckOutput(setup, {c.refused, Hex(c.output), c.replaced, c.fellBack}),
+              "");
 }
 
 const WrongOutput kWrongOutputs[] = {
@@ -96,7 +100,13 @@ const WrongOutput kWrongOutputs[] = {
     {"LineWhereThereIsNone", 4, 1252, "", false, "EF BB BF 0D 0A", 0},
     {"OnlyAMarkGivesALine", 2, 1252, "EF BB BF", false, "FF FE 0D 00 0A 00", 0},
     {"WrongCharacter", 4, 1252, "E9", false, "EF BB BF C3 A8 0D 0A", 0},
-    {"IllFormedUTF8Written", 4, 65001, "C3", false, "EF BB BF C3 0D 0A", 0},
+    {"IllFormedUTF8Written", 4, 65001, "C3", false, "EF BB BF C3 0D 0A", 0, true},
+    {"NotUTF8ReadWithSubstitutes", 4, 65001, "61 E9", false, "EF BB BF 61 EF BF BD 0D 0A", 0, true},
+    {"FallBackNotTold", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, false},
+    {"FallBackForNoReason", 4, 65001, "C3 A9", false, "EF BB BF C3 A9 0D 0A", 0, true},
+    {"WrongLegacyPage", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, true, 1251},
+    {"NeitherReadingRefused", 4, 65001, "82", false, "EF BB BF EF BF BD 0D 0A", 0, true, 932},
+    {"SubstituteInUTF8NotCounted", 4, 1252, "FF FE 00 D8", false, "EF BB BF EF BF BD 0D 0A", 0},
     {"SurrogateLostInUnicode", 2, 1252, "FF FE 00 D8 41 00", false, "FF FE FD FF 41 00 0D 00 0A 00", 0},
     {"SurrogateDroppedInUTF8", 4, 1252, "FF FE 00 D8 41 00", false, "EF BB BF 41 0D 0A", 0},
     {"OddByteKept", 3, 1252, "FF FE 41 00 42", false, "FE FF 00 41 00 0D 00 0A 00 42", 0},

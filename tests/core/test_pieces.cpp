@@ -125,8 +125,9 @@ Source RandomSource(std::mt19937& aRandom, bool aLong)
             AppendUTF16(out, static_cast<char16_t>(pick(2) ? 0xD83D : 0xDE00), bigEndian);
             note(", unpaired surrogates");
         } else if (kind < 19 && !utf16) {
-            // Not UTF-8: refused after EF BB BF, U+FFFD on 65001, bytes of
-            // their own on 1252.
+            // Not UTF-8: refused after EF BB BF; without a mark, the whole
+            // text read again as Windows-1252 on 65001, bytes of their own
+            // on 1252.
             if (form == Form::UTF8 && pick(3) != 0)
                 continue; // most UTF-8 texts should convert
             out += Hex(kIllFormedUTF8[pick(std::size(kIllFormedUTF8))]);
@@ -164,23 +165,31 @@ struct Outcome {
     bool refused = false;
     TBytes out;
     int64_t replaced = 0;
+    int readCodePage = 0; // the second reading of a text without a mark
 };
+
+// A text without a mark, where "ANSI" is UTF-8, is read as in an English
+// UTF-8 locale: UTF-8, or else Windows-1252.
+TNoMarkReading NoMark(const TEncoding* aAnsi)
+{
+    return NoMarkReadingFor(aAnsi, "en_US.UTF-8");
+}
 
 // aPieceSize 0: the whole source as one piece.
 Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAnsi,
                   size_t aPieceSize)
 {
-    TTranscoder transcoder(TargetEncoding(aTarget, aAnsi), aAnsi);
+    const TEncoding* target = TargetEncoding(aTarget, aAnsi);
     Outcome outcome;
-    const size_t step = aPieceSize ? aPieceSize : std::max<size_t>(aSource.size(), 1);
     try {
-        for (size_t at = 0; at < aSource.size(); at += step)
-            transcoder.Feed(aSource.data() + at, std::min(step, aSource.size() - at), outcome.out);
-        transcoder.Finish(outcome.out);
+        TTranscodeResult result;
+        outcome.out = TranscodeBytes(aSource, target ? target : aAnsi, NoMark(aAnsi), aPieceSize,
+                                     &result);
+        outcome.replaced = result.Replaced;
+        outcome.readCodePage = result.FellBackTo ? result.FellBackTo->CodePage() : 0;
     } catch (const EEncodingError&) {
         outcome.refused = true;
     }
-    outcome.replaced = transcoder.Replaced();
     return outcome;
 }
 
@@ -194,6 +203,7 @@ std::string Where(size_t aSource, int aTarget, int aAnsi)
 TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
 {
     int refused = 0;
+    int readAgain = 0;
     for (size_t s = 0; s < Sources().size(); ++s) {
         const std::string& source = Sources()[s].bytes;
         for (int ansiCodePage : kAnsiCodePages) {
@@ -201,6 +211,7 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
             for (int target = 0; target <= kNoTarget; ++target) {
                 const Outcome whole = Transcode(source, target, ansi, 0);
                 refused += whole.refused;
+                readAgain += whole.readCodePage != 0;
                 for (size_t piece : kPieceSizes) {
                     const Outcome pieces = Transcode(source, target, ansi, piece);
                     ASSERT_EQ(pieces.refused, whole.refused)
@@ -211,12 +222,15 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
                         << Where(s, target, ansiCodePage) << ", pieces of " << piece;
                     ASSERT_EQ(pieces.replaced, whole.replaced)
                         << Where(s, target, ansiCodePage) << ", pieces of " << piece;
+                    ASSERT_EQ(pieces.readCodePage, whole.readCodePage)
+                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
                 }
             }
         }
     }
-    // The sources are made to hold both kinds.
+    // The sources are made to hold every kind.
     EXPECT_GT(refused, 0);
+    EXPECT_GT(readAgain, 0);
     EXPECT_LT(refused, static_cast<int>(Sources().size()) * 14 / 2);
 }
 
@@ -273,7 +287,9 @@ TEST(Pieces, AFileReadInTinyBuffersIsRewrittenTheSame)
             TMoxDoubleInt64Rec sizes;
             {
                 const BufferSize buffer(bufferSize);
-                sizes = ConvertFileEncoding(path, TargetEncoding(target, ansi), ansi, &details);
+                const TEncoding* encoding = TargetEncoding(target, ansi);
+                sizes = ConvertFileEncoding(path, encoding ? encoding : ansi, NoMark(ansi),
+                                            &details);
             }
             if (expected.refused) {
                 EXPECT_EQ(sizes.Value1, 0);
@@ -285,6 +301,7 @@ TEST(Pieces, AFileReadInTinyBuffersIsRewrittenTheSame)
                 EXPECT_EQ(sizes.Value1, static_cast<int64_t>(source.size()));
                 EXPECT_EQ(sizes.Value2, static_cast<int64_t>(expected.out.size()));
                 EXPECT_EQ(details.Replaced, expected.replaced);
+                EXPECT_EQ(details.ReadCodePage, expected.readCodePage);
                 EXPECT_EQ(details.Failure, "");
             }
         }

@@ -44,8 +44,71 @@ TEST(TargetEncoding, CodePageObjectsTakeTheirPreambleFromTheirNumber)
     EXPECT_EQ(TEncoding::GetEncoding(cpUTF7), TEncoding::UTF7());
     EXPECT_EQ(TEncoding::GetEncoding(1251)->GetPreamble(), "");
     EXPECT_EQ(TEncoding::GetEncoding(cpOEMUS)->CodePage(), cpOEMUS);
-    // The ANSI object on 65001 is lenient; the UTF-8 target is strict.
-    EXPECT_NE(TEncoding::GetEncoding(cpUTF8), TEncoding::UTF8());
+    // UTF-8 is read strictly whoever asks for it: one object serves all.
+    EXPECT_EQ(TEncoding::GetEncoding(cpUTF8), TEncoding::UTF8());
+    EXPECT_EQ(TEncoding::GetEncoding(std::string("utf8")), TEncoding::UTF8());
+}
+
+TEST(TargetEncoding, DisplayNames)
+{
+    EXPECT_EQ(TEncoding::GetEncoding(cpWindows1252)->DisplayName(), "Windows-1252");
+    EXPECT_EQ(TEncoding::GetEncoding(932)->DisplayName(), "Windows-932");
+    EXPECT_EQ(TEncoding::GetEncoding(874)->DisplayName(), "Windows-874");
+    EXPECT_EQ(TEncoding::UTF8()->DisplayName(), "UTF-8");
+    EXPECT_EQ(TEncoding::GetEncoding(std::string("EUC-JP"))->DisplayName(), "EUC-JP");
+}
+
+TEST(Decoding, BytesACharacterSetLacksAreRefusedNotSubstituted)
+{
+    struct Case {
+        const char* charset;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", "61 E9 62"},         // ill formed
+        {"windows-1253", "61 D2"},     // a byte Greek leaves unassigned
+        {"windows-932", "82 A0 80"},   // not Shift-JIS
+        {"EUC-JP", "A4"},              // cut short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const TEncoding* encoding = TEncoding::GetEncoding(std::string(c.charset));
+        EXPECT_THROW(encoding->GetString(Hex(c.bytes)), EEncodingError);
+        // Names and messages shown to people take a substitute instead.
+        EXPECT_NO_THROW(encoding->GetString(Hex(c.bytes), TInvalidBytes::Substitute));
+    }
+}
+
+TEST(NoMarkReading, LegacyCodePageOfTheLocalesLanguage)
+{
+    struct Case {
+        const char* locale;
+        int codePage;
+    };
+    const Case cases[] = {
+        {"", 1252},           {"C", 1252},          {"POSIX", 1252},       {"C.UTF-8", 1252},
+        {"en_US.UTF-8", 1252}, {"de_DE@euro", 1252}, {"xx_YY.UTF-8", 1252}, {"pl_PL.UTF-8", 1250},
+        {"sr_RS.UTF-8", 1251}, {"sr_RS.UTF-8@latin", 1250}, {"ru_RU.UTF-8", 1251},
+        {"uk_UA", 1251},       {"el_GR.UTF-8", 1253}, {"tr_TR.UTF-8", 1254}, {"he_IL.UTF-8", 1255},
+        {"ar_EG.UTF-8", 1256}, {"lt_LT.UTF-8", 1257}, {"vi_VN.UTF-8", 1258}, {"th_TH.UTF-8", 874},
+        {"ja_JP.UTF-8", 932},  {"ko_KR.UTF-8", 949},  {"zh_CN.UTF-8", 936},  {"zh_SG.UTF-8", 936},
+        {"zh_TW.UTF-8", 950},  {"zh_HK.UTF-8", 950},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LegacyCodePage(c.locale), c.codePage) << c.locale;
+}
+
+TEST(NoMarkReading, UTF8FirstOnlyWhereAnsiIsUTF8)
+{
+    const TNoMarkReading utf8 = NoMarkReadingFor(TEncoding::UTF8(), "ru_RU.UTF-8");
+    EXPECT_EQ(utf8.First, TEncoding::UTF8());
+    ASSERT_NE(utf8.Fallback, nullptr);
+    EXPECT_EQ(utf8.Fallback->CodePage(), 1251);
+
+    const TEncoding* eucJP = TEncoding::GetEncoding(std::string("EUC-JP"));
+    const TNoMarkReading legacy = NoMarkReadingFor(eucJP, "ja_JP.eucJP");
+    EXPECT_EQ(legacy.First, eucJP);
+    EXPECT_EQ(legacy.Fallback, nullptr);
 }
 
 TEST(TargetEncoding, UnknownCodePageFails)

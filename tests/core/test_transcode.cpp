@@ -24,7 +24,7 @@ const TEncoding* Ansi(int aCodePage)
 
 struct ByteCase {
     const char* name;
-    int ansi;          // the ANSI code page of the case
+    int ansi;          // the ANSI code page of the case (65001: an English UTF-8 locale)
     const char* input; // hex
     Target target;
     const char* output; // hex
@@ -45,15 +45,12 @@ TEST_P(Bytes, AreWrittenExactly)
     // The same output whatever the pieces the input arrives in.
     for (size_t piece : {0, 1, 2, 3, 7}) {
         SCOPED_TRACE("piece size " + std::to_string(piece));
-        TTranscoder transcoder(TargetEncoding(c.target, ansi), ansi);
-        const std::string input = Hex(c.input);
-        TBytes out;
-        const size_t step = piece ? piece : std::max<size_t>(input.size(), 1);
-        for (size_t at = 0; at < input.size(); at += step)
-            transcoder.Feed(input.data() + at, std::min(step, input.size() - at), out);
-        transcoder.Finish(out);
+        const TEncoding* target = TargetEncoding(c.target, ansi);
+        TTranscodeResult result;
+        const TBytes out = TranscodeBytes(Hex(c.input), target ? target : ansi,
+                                          NoMarkReadingFor(ansi, "en_US.UTF-8"), piece, &result);
         EXPECT_EQ(ToHex(out), ToHex(Hex(c.output)));
-        EXPECT_EQ(transcoder.Replaced(), c.replaced);
+        EXPECT_EQ(result.Replaced, c.replaced);
     }
 }
 
@@ -78,7 +75,8 @@ const ByteCase kByteCases[] = {
     {"ShortMarkIsAnsi", 1252, "EF BB", UTF8, "EF BB BF C3 AF C2 BB 0D 0A", 0},
     {"NoMarkIsAnsiEvenIfUTF8", 1252, "C3 A9", UTF8, "EF BB BF C3 83 C2 A9 0D 0A", 0},
     {"NoMarkOn65001IsUTF8", 65001, "C3 A9", UTF8, "EF BB BF C3 A9 0D 0A", 0},
-    {"IllFormedOn65001BecomesReplacement", 65001, "61 FF 62", ANSI, "EF BB BF 61 EF BF BD 62 0D 0A", 0},
+    // Not UTF-8 throughout: the whole text is Windows-1252, the last byte too.
+    {"IllFormedOn65001IsReadAs1252", 65001, "C3 A9 0A 61 E9", ANSI, "EF BB BF C3 83 C2 A9 0D 0A 61 C3 A9 0D 0A", 0},
     {"Undefined1252BytesKeepTheirValue", 1252, "81 8D 8F 90 9D", UTF8, "EF BB BF C2 81 C2 8D C2 8F C2 90 C2 9D 0D 0A", 0},
     {"Undefined1252BytesRoundTrip", 1252, "81 8D 8F 90 9D", ANSI, "81 8D 8F 90 9D 0D 0A", 0},
     // Line ends.
@@ -100,10 +98,13 @@ const ByteCase kByteCases[] = {
     {"SupplementaryToBigEndian", 1252, "EF BB BF F0 9F 98 80", BigEndian, "FE FF D8 3D DE 00 00 0D 00 0A", 0},
     {"UTF7", 1252, "EF BB BF 41 E2 89 A2 CE 91 2E", UTF7, "41 2B 49 6D 49 44 6B 51 2E 0D 0A", 0},
     {"UTF7NoMarkOnSameText", 1252, "EF BB BF 48 69", UTF7, "48 69 0D 0A", 0},
-    // Unpaired surrogates: kept by UTF-16, the replacement character in UTF-8.
+    // Unpaired surrogates: kept by UTF-16 and UTF-7, the replacement
+    // character in UTF-8, counted like any character a target lacks.
     {"LoneSurrogateToUnicode", 1252, "FF FE 00 D8 41 00", Unicode, "FF FE 00 D8 41 00 0D 00 0A 00", 0},
     {"LoneSurrogateToBigEndian", 1252, "FF FE 00 DC", BigEndian, "FE FF DC 00 00 0D 00 0A", 0},
-    {"LoneSurrogateToUTF8", 1252, "FF FE 00 D8 41 00", UTF8, "EF BB BF EF BF BD 41 0D 0A", 0},
+    {"LoneSurrogateToUTF8", 1252, "FF FE 00 D8 41 00", UTF8, "EF BB BF EF BF BD 41 0D 0A", 1},
+    {"LoneSurrogatesTo65001Ansi", 65001, "FE FF DC 00 D8 00", ANSI, "EF BB BF EF BF BD EF BF BD 0D 0A", 2},
+    {"LoneSurrogateToUTF7", 1252, "FF FE 00 D8", UTF7, "2B 32 41 41 0D 0A", 0},
     {"LoneSurrogateToAscii", 1252, "FF FE 00 D8 41 00", ASCII, "3F 41 0D 0A", 1},
     // Characters the target lacks: a look-alike, else "?".
     {"AsciiLookAlikes", 1252, "EF BB BF C4 80 E2 80 9C 78 E2 80 9D E2 80 94 C3 A9 E2 82 AC D0 96", ASCII,
