@@ -7,7 +7,9 @@ desktop=$1 metainfo=$2
 ran=0 status=0
 if command -v desktop-file-validate >/dev/null; then
     ran=1
-    desktop-file-validate "$desktop" || status=1
+    # It passes a file with warnings and hints; take them as failures too.
+    said=$(desktop-file-validate "$desktop" 2>&1) || status=1
+    [ -z "$said" ] || { echo "$said"; status=1; }
 fi
 if command -v appstreamcli >/dev/null; then
     ran=1
