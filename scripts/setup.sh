@@ -14,6 +14,9 @@ TROVANE_PACKAGES=(
   libqt6svg6                         # the window's icon
   libgtest-dev                       # unit tests
   libbenchmark-dev dos2unix          # benchmarks and the tools they compare with
+  dpkg-dev file                      # the Debian package (dpkg-shlibdeps)
+  groff-base                         # the manual page's test
+  appstream desktop-file-utils       # the desktop entry's and metadata's tests
 )
 
 trovane_install_missing() {

@@ -3,6 +3,7 @@
 #include "FilesUnit.h"
 #include "shellopen.h"
 #include "strng.h"
+#include "version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,9 +117,10 @@ void TMainForm::CreateControls()
     }
 
     LinkLabel1->setTextFormat(Qt::RichText);
-    LinkLabel1->setText(tr("Trovane rewrites text files in another encoding. "
-                           "<a href=\"%1\">Read the help</a>")
-                            .arg(HelpPageUrl().toHtmlEscaped()));
+    LinkLabel1->setText(tr("Trovane %1 rewrites text files in another encoding. "
+                           "<a href=\"%2\">Read the help</a>")
+                            .arg(QString::fromLatin1(trovane::kVersion),
+                                 HelpPageUrl().toHtmlEscaped()));
     LinkLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                         Qt::LinksAccessibleByKeyboard);
     LinkLabel1->setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,17 @@
+#include "stdstreams.h"
+#include "usage.h"
 #include "zov.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    return TrovaneMain(argc, argv);
+    using namespace trovane;
+    HoldStandardDescriptors();
+    // Help and version are answered before any Qt object or display exists.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const int status = AnswerInfoArgument(arguments, std::cout) ? 0 : TrovaneMain(argc, argv);
+    return FinishStandardStreams(status);
 }

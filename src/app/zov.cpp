@@ -1,9 +1,12 @@
 #include "zov.h"
 
 #include "commandline.h"
+#include "displayguard.h"
 #include "errors.h"
 #include "frmMainForm.h"
 #include "strng.h"
+#include "usage.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,10 +29,6 @@ bool HasDisplay()
     }
     return false;
 }
-
-const char kUsage[] = "usage: trovane FILE... ENCODING\n"
-                      "  ENCODING: -ansi, -ascii, -unicode, -unicodebigendian, -utf-8, "
-                      "a number 0-5, or anything else for UTF-7\n";
 
 } // namespace
 
@@ -60,16 +59,19 @@ int TrovaneMain(int argc, char** argv)
         if (!HasDisplay())
             return ExitBadArgument;
     } else if (!HasDisplay()) {
-        std::cerr << "trovane: no display for the window\n" << kUsage;
+        std::cerr << "trovane: no display for the window\n" << UsageText();
         return ExitBadArgument;
     }
 
     std::unique_ptr<QApplication> ownApplication;
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        const TDisplayGuard guard;
         ownApplication = std::make_unique<QApplication>(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("trovane"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setApplicationDisplayName(QString::fromStdU16String(kApplicationTitle));
-    QApplication::setDesktopFileName(QStringLiteral("trovane"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
 
     TMainForm form;
     if (!argumentError.empty()) {

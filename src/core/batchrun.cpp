@@ -46,7 +46,8 @@ std::vector<std::string> TBatchEnvironment::DefaultReportFolders()
 {
     std::vector<std::string> folders;
     const std::string executable = ExecutableFolder();
-    if (!executable.empty())
+    // An installed copy's folder holds programs, not reports.
+    if (!executable.empty() && !IsInstalledProgramFolder(executable))
         folders.push_back(executable);
     const std::string state = UserStateFolder();
     if (!state.empty())
@@ -74,6 +75,16 @@ std::string ExecutableFolder()
     const std::string executable(path, static_cast<size_t>(size));
     const size_t slash = executable.rfind('/');
     return slash == 0 ? "/" : executable.substr(0, slash);
+}
+
+bool IsInstalledProgramFolder(const std::string& aFolder)
+{
+    const size_t slash = aFolder.rfind('/');
+    if (slash == std::string::npos || aFolder.compare(slash + 1, std::string::npos, "bin") != 0)
+        return false;
+    struct stat share {};
+    return ::stat((aFolder.substr(0, slash) + "/share").c_str(), &share) == 0 &&
+           S_ISDIR(share.st_mode);
 }
 
 TText EncodingDisplayName(int aEncodingIndex)

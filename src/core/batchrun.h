@@ -45,7 +45,8 @@ struct TBatchEnvironment {
     std::vector<std::string> ReportFolders = DefaultReportFolders();
 
     static std::tm LocalNow();
-    // The executable's folder, then the user's state folder.
+    // The executable's folder, then the user's state folder; only the
+    // latter for an installed copy.
     static std::vector<std::string> DefaultReportFolders();
 };
 
@@ -80,5 +81,8 @@ std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const
 std::string UserStateFolder();
 // The folder of the running executable.
 std::string ExecutableFolder();
+// True for the bin folder of an installation prefix, one with a share
+// folder beside it (/usr/bin, /usr/local/bin, ~/.local/bin).
+bool IsInstalledProgramFolder(const std::string& aFolder);
 
 } // namespace trovane

@@ -1,12 +1,14 @@
 // The real executable on the command line, with no display, as a script
 // would run it.
 #include "testutil.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <sstream>
 
 using testutil::ProgramRun;
 using testutil::ReadFile;
@@ -225,6 +227,121 @@ TEST_F(CommandLine, ReportFallsBackToTheStateFolder)
     EXPECT_EQ(defaulted.status, 0) << defaulted.err;
     EXPECT_EQ(ReportPath(defaulted).rfind(fDir / "home/.local/state/trovane/", 0), 0u)
         << defaulted.out;
+}
+
+TEST_F(CommandLine, ReportOfAnInstalledCopyGoesToTheStateFolder)
+{
+    // bin/ with share/ beside it, as under /usr or ~/.local: not a place
+    // for reports, even where it may be written.
+    ::mkdir((fDir / "share").c_str(), 0755);
+    WriteFile(fDir / "a.txt", "a");
+    const ProgramRun run = Run({"a.txt", "-utf-8"}, {"XDG_STATE_HOME=" + fDir / "state"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReportPath(run).rfind(fDir / "state/trovane/zov-report-", 0), 0u) << run.out;
+    EXPECT_TRUE(Reports().empty());
+}
+
+// The line of aText that begins with aStart, or empty.
+std::string LineStarting(const std::string& aText, const std::string& aStart)
+{
+    std::istringstream lines(aText);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(aStart, 0) == 0)
+            return line;
+    return {};
+}
+
+TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
+{
+    // A display that does not answer proves that neither touches it.
+    for (const std::vector<std::string>& environment :
+         {std::vector<std::string>{}, std::vector<std::string>{"DISPLAY=:12345"}}) {
+        SCOPED_TRACE(environment.empty() ? "no display" : environment.front());
+        for (const char* option : {"--version", "-V"}) {
+            const ProgramRun run = Run({option}, environment);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, std::string("trovane ") + trovane::kVersion + "\n");
+            EXPECT_EQ(run.err, "");
+        }
+        for (const char* option : {"--help", "-h"}) {
+            const ProgramRun run = Run({option}, environment);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run.out.rfind("Usage: trovane FILE... ENCODING\n", 0), 0u) << run.out;
+            // Each encoding word on one line with its number.
+            const char* const words[] = {"-ansi", "-ascii", "-unicode", "-unicodebigendian",
+                                         "-utf-8", "any other word"};
+            for (int number = 0; number < 6; ++number) {
+                const std::string line = LineStarting(run.out, std::string("  ") + words[number] + " ");
+                const char digit[] = {' ', static_cast<char>('0' + number), ' ', '\0'};
+                EXPECT_NE(line.find(digit), std::string::npos) << words[number] << " in:\n" << run.out;
+            }
+            for (const char* topic : {"without one is read", "Windows-1252", "XDG_STATE_HOME",
+                                      "Exit status:", "Example:"})
+                EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+        }
+    }
+    EXPECT_TRUE(Reports().empty());
+
+    // Only as the only argument: after a file it is an encoding word.
+    WriteFile(fDir / "a.txt", "a");
+    const ProgramRun converted = Run({"a.txt", "--version"});
+    EXPECT_EQ(converted.out.find("trovane "), std::string::npos) << converted.out;
+    EXPECT_NE(ReadFile(ReportPath(converted)).find("Destination Encoding is UTF-7\r\n"),
+              std::string::npos);
+}
+
+TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusOne)
+{
+    // A stale DISPLAY, as left behind in an ssh session: no server answers.
+    WriteFile(fDir / "a.txt", "a");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"a.txt"}}) {
+        const ProgramRun run = Run(arguments, {"DISPLAY=:12345"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("trovane: cannot open the display for the window (DISPLAY=:12345)\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
+}
+
+TEST_F(CommandLine, LostOutputMakesTheStatusOne)
+{
+    struct Case {
+        const char* redirection; // for the shell
+        std::vector<std::string> arguments;
+        bool toldOnStderr;
+    };
+    // "a.txt" holds curly quotes, which ASCII lacks: a line on stderr.
+    const Case cases[] = {
+        {">/dev/full", {"a.txt", "-utf-8"}, true},
+        {">&-", {"a.txt", "-utf-8"}, true},
+        {">/dev/full", {"--version"}, true},
+        {">/dev/full", {"--help"}, true},
+        {"2>/dev/full", {"a.txt", "-ascii"}, false},
+        {"2>&-", {"a.txt", "-ascii"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.redirection << ' ' << c.arguments.front());
+        WriteFile(fDir / "a.txt", "\xEF\xBB\xBF\xE2\x80\x9Cq\xE2\x80\x9D");
+        std::vector<std::string> arguments{"-c", std::string("exec \"$0\" \"$@\" ") + c.redirection,
+                                           fProgram};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProgramRun run = RunProgram("/bin/sh", arguments, fDir.Path(), {"LC_ALL=C"});
+        EXPECT_EQ(run.status, 1);
+        if (c.toldOnStderr) {
+            EXPECT_EQ(run.err.rfind("trovane: cannot write to standard output", 0), 0u) << run.err;
+        }
+        if (c.arguments.size() == 2) {
+            // Converted all the same, and nothing meant for stdout went
+            // into a file.
+            const std::string converted = c.arguments.back() == "-ascii" ? "\"q\"\r\n"
+                                                                         : "\xEF\xBB\xBF\xE2\x80\x9Cq\xE2\x80\x9D\r\n";
+            EXPECT_EQ(ReadFile(fDir / "a.txt"), converted);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window as a person uses it, on Qt's offscreen platform.
 #include "frmMainForm.h"
 #include "testutil.h"
+#include "version.h"
 #include "zov.h"
 
 #include <QAction>
@@ -295,6 +296,8 @@ private slots:
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         TMainForm form;
         QVERIFY(form.LinkLabel1->text().contains("<a href="));
+        // The about line carries the version.
+        QVERIFY(form.LinkLabel1->text().startsWith(QString("Trovane ") + trovane::kVersion + " "));
         emit form.LinkLabel1->linkActivated(HelpPageUrl());
         QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(catcher.urls.size(), 1);

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The bash completion of trovane: what it offers for a word, by position.
+#   completion.sh COMPLETION_FILE
+set -uo pipefail
+source "$1"
+
+status=0
+# expect "COMMAND LINE, the last word being completed" "OFFERED..."
+expect()
+{
+    read -ra COMP_WORDS <<<"$1"
+    [[ $1 == *' ' ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=(unchanged)
+    _trovane trovane "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    if [ "${COMPREPLY[*]}" != "$2" ]; then
+        echo "'$1': offered '${COMPREPLY[*]}', expected '$2'"
+        status=1
+    fi
+}
+
+expect 'trovane a.txt -' '-ansi -ascii -unicode -unicodebigendian -utf-8'
+expect 'trovane a.txt b.txt -u' '-unicode -unicodebigendian -utf-8'
+expect 'trovane a.txt -UTF' '-utf-8'
+expect 'trovane a.txt -unicodeb' '-unicodebigendian'
+expect 'trovane -' '--help --version'
+expect 'trovane --v' '--version'
+# Words that are no encoding, and every word not beginning with "-", are
+# left to file names.
+expect 'trovane a.txt -x' ''
+expect 'trovane a' ''
+expect 'trovane a.txt ' ''
+expect 'trovane ' ''
+
+# File names come from bash itself where nothing is offered.
+spec=$(complete -p trovane)
+[[ $spec == *'-o default'* && $spec == *'-F _trovane'* ]] ||
+    { echo "completion is not set up with file names: $spec"; status=1; }
+exit $status
