@@ -187,8 +187,9 @@ TEST_F(CommandLine, AFileWithoutAMarkIsReadAsTheLocaleSays)
         EXPECT_EQ(run.err, c.err);
         const bool refused = c.input == c.output;
         EXPECT_EQ(run.status, refused ? 1 : 0);
-        if (refused)
+        if (refused) {
             EXPECT_NE(ReadFile(ReportPath(run)).find("a.txt\t0\t0\r\n"), std::string::npos);
+        }
     }
 }
 
