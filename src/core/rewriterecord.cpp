@@ -241,11 +241,13 @@ int CheckInterruptedCopy(int aFile, const TRewriteRecord& aRecord)
         const uint64_t hash = BlockHash(block.get(), length);
         const bool isNew = length == newLength && hash == aRecord.NewHashes[index];
         const bool isOld = length == oldLength && hash == aRecord.OldHashes[index];
-        const bool reserved = static_cast<uint64_t>(begin) >= aRecord.OldSize &&
-                              AllZero(block.get(), length);
+        // Room reserved or added past the old end reads as zeros until the
+        // copy reaches it (after a power loss, say).
+        const bool oldThenZeros = length >= oldLength && AllZero(block.get() + oldLength, length - oldLength) &&
+                                  (oldLength == 0 || BlockHash(block.get(), oldLength) == aRecord.OldHashes[index]);
         const bool boundary = HasBoundary(aRecord) && index == aRecord.NewSize / kRewriteBlock &&
                               length == oldLength && hash == aRecord.BoundaryHash;
-        if (!isNew && !isOld && !reserved && !boundary)
+        if (!isNew && !isOld && !oldThenZeros && !boundary)
             return ESTALE;
     }
     return 0;

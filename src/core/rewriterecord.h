@@ -7,10 +7,11 @@
 // The proof is by content, block by block (4 KiB, which the system writes
 // whole): each block of the file must be the old block or the new one. A
 // kill leaves the new content up to some block and the old after it; a
-// power loss may keep any mix of blocks; both pass. A block past the old end
-// may also read as zeros (room reserved, not yet written), and the block at
-// the new end of a shrinking file may hold the new bytes followed by the old
-// ones until the file is cut.
+// power loss may keep any mix of blocks; both pass. A block may also read as
+// its old bytes followed by zeros up to the file's end (room past the old
+// end, reserved or added, not yet written), and the block at the new end of
+// a shrinking file may hold the new bytes followed by the old ones until the
+// file is cut.
 #pragma once
 
 #include <sys/types.h>

@@ -60,7 +60,8 @@ std::vector<TStatePlace> StatePlaces()
 int OpenStatePlace(const TStatePlace& aPlace, bool aCreate, TUniqueFd& aFolder)
 {
     if (aCreate)
-        MakeFolders(aPlace.Path);
+        if (const int error = MakeFolders(aPlace.Path))
+            return error;
     // Not through a link at its end: in a shared folder such as /tmp
     // another user could have put one there.
     aFolder.Reset(::open(aPlace.Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -76,14 +77,14 @@ int OpenStatePlace(const TStatePlace& aPlace, bool aCreate, TUniqueFd& aFolder)
     return 0;
 }
 
-void MakeFolders(const std::string& aFolder)
+int MakeFolders(const std::string& aFolder)
 {
     for (size_t slash = aFolder.find('/', 1);; slash = aFolder.find('/', slash + 1)) {
         const std::string part = aFolder.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return; // opening will tell what is wrong
+            return errno;
         if (slash == std::string::npos)
-            return;
+            return 0;
     }
 }
 

@@ -31,7 +31,8 @@ std::vector<TStatePlace> StatePlaces();
 // is trusted. Returns 0 or an errno (EPERM when it is not ours alone).
 int OpenStatePlace(const TStatePlace& aPlace, bool aCreate, TUniqueFd& aFolder);
 
-// Creates aFolder and its parents where missing (mode 0700).
-void MakeFolders(const std::string& aFolder);
+// Creates aFolder and its parents where missing (mode 0700). Returns 0, or
+// the errno of the first that could not be made.
+int MakeFolders(const std::string& aFolder);
 
 } // namespace trovane
