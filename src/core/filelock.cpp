@@ -2,6 +2,7 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <thread>
@@ -11,6 +12,12 @@ namespace trovane {
 namespace {
 constexpr std::chrono::milliseconds kDefaultWait{60000};
 std::atomic<long long> gWaitMs{kDefaultWait.count()};
+// Some file systems (some network and FUSE ones) keep no such locks.
+bool NoLocksHere(int aErrno)
+{
+    return aErrno == ENOLCK || aErrno == EOPNOTSUPP || aErrno == ENOSYS || aErrno == EINVAL;
+}
+
 } // namespace
 
 std::chrono::milliseconds LockWaitLimit()
@@ -45,6 +52,8 @@ int LockFile(int aFd, int aOperation)
             return 0;
         if (errno == EINTR)
             continue;
+        if (NoLocksHere(errno))
+            return 0; // nothing to wait for, and nothing to keep out
         if (errno != EWOULDBLOCK)
             return errno;
         if (Clock::now() >= end)

@@ -6,7 +6,8 @@
 //
 // A lock held by another process is waited for, but not for ever: after the
 // wait limit (a minute) the step fails with EWOULDBLOCK, which a conversion
-// reports as "locked by another program" with the file left unchanged.
+// reports as "locked by another program" with the file left unchanged. On a
+// file system that keeps no locks, files are used unlocked.
 #pragma once
 
 #include <chrono>
@@ -14,7 +15,8 @@
 namespace trovane {
 
 // Takes the lock aOperation (LOCK_SH or LOCK_EX) on aFd, waiting up to the
-// limit. Returns 0, or the errno (EWOULDBLOCK when the wait ran out).
+// limit. Returns 0 (also where the file system keeps no locks), or the
+// errno (EWOULDBLOCK when the wait ran out).
 // Changing a lock one holds may let another process in between.
 int LockFile(int aFd, int aOperation);
 // Takes it only if no one else holds one in the way.

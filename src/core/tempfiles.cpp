@@ -93,7 +93,8 @@ int CreateTemporary(TStep aStep, int aFolder, mode_t aMode, TTemporary& aTemp)
                 continue;
             return errno;
         }
-        if (TryLockFile(fd.Get(), LOCK_EX) && StillTheSame(aFolder, name.c_str(), fd.Get())) {
+        TryLockFile(fd.Get(), LOCK_EX); // fails only where there are no locks
+        if (StillTheSame(aFolder, name.c_str(), fd.Get())) {
             aTemp.Fd = std::move(fd);
             aTemp.Name = name;
             return 0;
