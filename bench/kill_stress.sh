@@ -75,7 +75,8 @@ for ((i = 1; i <= KILLS; i++)); do
     sync
     # Anywhere in the run, a little past its usual end included.
     delay=$(awk -v s="$RUN_S" -v r="$RANDOM" 'BEGIN { printf "%.3f", s * 1.1 * r / 32767 }')
-    run "$FILE" -unicode >/dev/null 2>&1 &
+    # Started straight, not through a function, so that $! is trovane itself.
+    "$WORK/bin/trovane" "$FILE" -unicode >/dev/null 2>&1 &
     pid=$!
     sleep "$delay"
     kill -9 "$pid" 2>/dev/null || true
