@@ -95,8 +95,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         TFileOutcome outcome{entry.FileName, {}, {}};
         outcome.Sizes = ConvertFileEncoding(entry.FileName, target, ansi, &outcome.Details);
         ++result.FilesCount;
-        report.Add(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(outcome.Sizes.Value1) + u"\t" +
-                   ToText(outcome.Sizes.Value2));
+        report.Add(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(outcome.Sizes.Value1) +
+                   u"\t" + ToText(outcome.Sizes.Value2));
         result.Files.push_back(std::move(outcome));
     }
 

@@ -155,7 +155,8 @@ void TInPlaceRewrite::Commit()
         FailStaging(error);
     if (FsFsync(TStep::StageSync, fStage.Fd.Get()) != 0)
         FailStaging(errno);
-    if (const int error = NameTemporary(TStep::RecordLink, fStateFolder.Get(), fStage, "rewrite-", ""))
+    if (const int error =
+            NameTemporary(TStep::RecordLink, fStateFolder.Get(), fStage, "rewrite-", ""))
         FailStaging(error);
     fRecorded = true;
     if (FsFsync(TStep::StateSync, fStateFolder.Get()) != 0) {

@@ -32,7 +32,8 @@ uint64_t BlockCount(uint64_t aSize)
 size_t BlockLength(uint64_t aSize, uint64_t aIndex)
 {
     const uint64_t begin = aIndex * kRewriteBlock;
-    return begin >= aSize ? 0 : static_cast<size_t>(std::min<uint64_t>(kRewriteBlock, aSize - begin));
+    return begin >= aSize ? 0
+                          : static_cast<size_t>(std::min<uint64_t>(kRewriteBlock, aSize - begin));
 }
 
 bool HasBoundary(const TRewriteRecord& aRecord)
@@ -127,9 +128,11 @@ std::string TRewriteRecord::Serialize() const
     Put(record, Path.size());
     record += Path;
     Put(record, OldHashes.size());
-    record.append(reinterpret_cast<const char*>(OldHashes.data()), OldHashes.size() * sizeof(uint64_t));
+    record.append(reinterpret_cast<const char*>(OldHashes.data()),
+                  OldHashes.size() * sizeof(uint64_t));
     Put(record, NewHashes.size());
-    record.append(reinterpret_cast<const char*>(NewHashes.data()), NewHashes.size() * sizeof(uint64_t));
+    record.append(reinterpret_cast<const char*>(NewHashes.data()),
+                  NewHashes.size() * sizeof(uint64_t));
     std::string trailer;
     Put(trailer, NewSize); // where the record starts: right after the content
     Put(trailer, record.size());
@@ -151,9 +154,9 @@ bool ReadRecord(int aStaging, TRewriteRecord& aRecord)
     TParser tail(std::string_view(trailer, sizeof trailer));
     uint64_t offset = 0, length = 0, hash = 0;
     char magic[sizeof kTrailerMagic];
-    if (!tail.Get(offset) || !tail.Get(length) || !tail.Get(hash) || !tail.Take(magic, sizeof magic) ||
-        std::memcmp(magic, kTrailerMagic, sizeof magic) != 0 || length > kMostRecordBytes ||
-        offset > size || offset + length + kTrailerSize != size)
+    if (!tail.Get(offset) || !tail.Get(length) || !tail.Get(hash) ||
+        !tail.Take(magic, sizeof magic) || std::memcmp(magic, kTrailerMagic, sizeof magic) != 0 ||
+        length > kMostRecordBytes || offset > size || offset + length + kTrailerSize != size)
         return false;
     std::string bytes(length, '\0');
     if (::pread(aStaging, bytes.data(), length, static_cast<off_t>(offset)) !=
@@ -166,10 +169,10 @@ bool ReadRecord(int aStaging, TRewriteRecord& aRecord)
     uint64_t version = 0, block = 0, pathSize = 0;
     TRewriteRecord record;
     if (!parser.Take(head, sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0 ||
-        !parser.Get(version) || version != kVersion || !parser.Get(block) || block != kRewriteBlock ||
-        !parser.Get(record.Device) || !parser.Get(record.Inode) || !parser.Get(record.OldSize) ||
-        !parser.Get(record.NewSize) || !parser.Get(record.BoundaryHash) || !parser.Get(pathSize) ||
-        pathSize > length)
+        !parser.Get(version) || version != kVersion || !parser.Get(block) ||
+        block != kRewriteBlock || !parser.Get(record.Device) || !parser.Get(record.Inode) ||
+        !parser.Get(record.OldSize) || !parser.Get(record.NewSize) ||
+        !parser.Get(record.BoundaryHash) || !parser.Get(pathSize) || pathSize > length)
         return false;
     record.Path.resize(pathSize);
     if (!parser.Take(record.Path.data(), pathSize) || !parser.Hashes(record.OldHashes) ||
@@ -186,8 +189,10 @@ int HashOldContent(int aFile, int aStaging, TRewriteRecord& aRecord)
     std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     TBlockHasher hasher;
     for (uint64_t at = 0; at < aRecord.OldSize;) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(kCopyChunk, aRecord.OldSize - at));
-        const ssize_t got = ReadFullAt(TStep::ReadOld, aFile, buffer.get(), want, static_cast<off_t>(at));
+        const size_t want =
+            static_cast<size_t>(std::min<uint64_t>(kCopyChunk, aRecord.OldSize - at));
+        const ssize_t got =
+            ReadFullAt(TStep::ReadOld, aFile, buffer.get(), want, static_cast<off_t>(at));
         if (got < 0)
             return errno;
         if (static_cast<size_t>(got) != want)
@@ -206,7 +211,8 @@ int HashOldContent(int aFile, int aStaging, TRewriteRecord& aRecord)
         if (ReadFullAt(TStep::ReadOld, aStaging, buffer.get(), fromNew, begin) !=
                 static_cast<ssize_t>(fromNew) ||
             ReadFullAt(TStep::ReadOld, aFile, buffer.get() + fromNew, whole - fromNew,
-                       begin + static_cast<off_t>(fromNew)) != static_cast<ssize_t>(whole - fromNew))
+                       begin + static_cast<off_t>(fromNew)) !=
+                static_cast<ssize_t>(whole - fromNew))
             return errno ? errno : ESTALE;
         aRecord.BoundaryHash = BlockHash(buffer.get(), whole);
     }
@@ -243,8 +249,9 @@ int CheckInterruptedCopy(int aFile, const TRewriteRecord& aRecord)
         const bool isOld = length == oldLength && hash == aRecord.OldHashes[index];
         // Room reserved or added past the old end reads as zeros until the
         // copy reaches it (after a power loss, say).
-        const bool oldThenZeros = length >= oldLength && AllZero(block.get() + oldLength, length - oldLength) &&
-                                  (oldLength == 0 || BlockHash(block.get(), oldLength) == aRecord.OldHashes[index]);
+        const bool oldThenZeros =
+            length >= oldLength && AllZero(block.get() + oldLength, length - oldLength) &&
+            (oldLength == 0 || BlockHash(block.get(), oldLength) == aRecord.OldHashes[index]);
         const bool boundary = HasBoundary(aRecord) && index == aRecord.NewSize / kRewriteBlock &&
                               length == oldLength && hash == aRecord.BoundaryHash;
         if (!isNew && !isOld && !oldThenZeros && !boundary)
@@ -258,12 +265,14 @@ int CopyStagedContent(int aStaging, int aFile, uint64_t aNewSize)
     std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     for (uint64_t at = 0; at < aNewSize;) {
         const size_t want = static_cast<size_t>(std::min<uint64_t>(kCopyChunk, aNewSize - at));
-        const ssize_t got = ReadFullAt(TStep::StageRead, aStaging, buffer.get(), want, static_cast<off_t>(at));
+        const ssize_t got =
+            ReadFullAt(TStep::StageRead, aStaging, buffer.get(), want, static_cast<off_t>(at));
         if (got < 0)
             return errno;
         if (static_cast<size_t>(got) != want)
             return EIO; // the staged copy is shorter than recorded
-        if (const int error = WriteAllAt(TStep::Overwrite, aFile, buffer.get(), want, static_cast<off_t>(at)))
+        if (const int error =
+                WriteAllAt(TStep::Overwrite, aFile, buffer.get(), want, static_cast<off_t>(at)))
             return error;
         at += want;
     }

@@ -18,6 +18,7 @@ namespace trovane {
 TText ShowFileName(std::string_view aName, const TEncoding* aCharset = TEncoding::Ansi());
 
 // The same, encoded in aCharset again, for a terminal.
-std::string ShowFileNameBytes(std::string_view aName, const TEncoding* aCharset = TEncoding::Ansi());
+std::string ShowFileNameBytes(std::string_view aName,
+                              const TEncoding* aCharset = TEncoding::Ansi());
 
 } // namespace trovane

@@ -150,7 +150,8 @@ TEST_F(CommandLine, ReportFallsBackToTheStateFolder)
     EXPECT_EQ(ReportPath(run).rfind(fDir / "state/trovane/zov-report-", 0), 0u) << run.out;
     EXPECT_TRUE(Reports().empty());
 
-    const ProgramRun defaulted = Run({"a.txt", "-unicode"}, {"XDG_STATE_HOME=", "HOME=" + fDir / "home"}, true);
+    const ProgramRun defaulted =
+        Run({"a.txt", "-unicode"}, {"XDG_STATE_HOME=", "HOME=" + fDir / "home"}, true);
     EXPECT_EQ(defaulted.status, 0) << defaulted.err;
     EXPECT_EQ(ReportPath(defaulted).rfind(fDir / "home/.local/state/trovane/", 0), 0u)
         << defaulted.out;
@@ -172,7 +173,11 @@ TEST_F(CommandLine, AFileOverTheSizeLimitFailsAloneAndTheRunGoesOn)
     EXPECT_EQ(ReadFile(fDir / "small.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
     EXPECT_NE(ReadFile(ReportPath(run)).find("big.txt\t1048576\t0\r\nsmall.txt\t1\t8\r\n"),
               std::string::npos);
-    EXPECT_EQ(std::filesystem::directory_iterator(fDir.Path())->path().filename().string().find(".trovane"),
+    EXPECT_EQ(std::filesystem::directory_iterator(fDir.Path())
+                  ->path()
+                  .filename()
+                  .string()
+                  .find(".trovane"),
               std::string::npos);
 }
 
@@ -198,8 +203,8 @@ TEST_F(CommandLine, AnInterruptedRewriteIsFinishedBeforeAnythingElse)
     const ProgramRun run = Run({"a\nb.txt", "-utf-8"}, {"XDG_STATE_HOME=" + state});
     EXPECT_EQ(run.err, "trovane: " + fDir.Path() + "/a.txt: interrupted rewrite finished\n"
                        "trovane: a\\nb.txt: no such file or directory\n");
-    EXPECT_EQ(ReadFile(fDir / "b.txt"),
-              trovane::TranscodeBytes(text, trovane::TEncoding::Unicode(), trovane::TEncoding::UTF8()));
+    EXPECT_EQ(ReadFile(fDir / "b.txt"), trovane::TranscodeBytes(text, trovane::TEncoding::Unicode(),
+                                                                trovane::TEncoding::UTF8()));
     EXPECT_TRUE(std::filesystem::is_empty(state + "/trovane"));
 }
 

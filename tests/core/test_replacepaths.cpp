@@ -176,8 +176,8 @@ TEST_F(ReplacePaths, StateFolderProblemsNameTheFolderAndItsVariable)
             TConvertDetails details;
             const auto sizes = Convert(fPath, kUnicode, &details);
             std::fprintf(stderr, "%s\n", details.Reason.c_str());
-            return details.Reason == expected && sizes.Value1 == static_cast<int64_t>(fText.size()) &&
-                           sizes.Value2 == 0
+            return details.Reason == expected &&
+                           sizes.Value1 == static_cast<int64_t>(fText.size()) && sizes.Value2 == 0
                        ? 0
                        : 1;
         },

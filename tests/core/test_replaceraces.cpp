@@ -76,7 +76,8 @@ TEST_F(ReplaceRaces, ANameThatLeadsElsewhereAtTheCommitIsLeftAlone)
     // The file's own name becomes a link to the secret, or another file.
     for (const bool inPlace : {false, true}) {
         for (const bool toLink : {true, false}) {
-            SCOPED_TRACE(std::string(inPlace ? "in place" : "rename") + (toLink ? ", link" : ", file"));
+            SCOPED_TRACE(std::string(inPlace ? "in place" : "rename") +
+                         (toLink ? ", link" : ", file"));
             testutil::TempDir att;
             const std::string file = MakeFile(att.Path(), inPlace, fText);
             const std::string secret = att / "secret.txt";

@@ -24,7 +24,8 @@ public: // for the cases' own steps
         WriteFile(fPath, fOld);
         ::unlink(fLink.c_str());
         ASSERT_EQ(::link(fPath.c_str(), fLink.c_str()), 0);
-        ASSERT_EQ(InChild(KillAt(TStep::Overwrite), [&] { Convert(fPath, aTarget); }), 128 + SIGKILL);
+        ASSERT_EQ(InChild(KillAt(TStep::Overwrite), [&] { Convert(fPath, aTarget); }),
+                  128 + SIGKILL);
         ASSERT_EQ(ReadFile(fPath), fOld);
         ASSERT_EQ(StateNames().size(), 1u);
     }
@@ -65,7 +66,8 @@ TEST_F(RewriteRecovery, AnyMixOfOldAndNewBlocksIsFinished)
     const Case cases[] = {
         {"nothing written yet", [](RewriteRecovery&) {}, &utf8, kUnicode},
         {"the first blocks new",
-         [](RewriteRecovery& t) { t.WriteAt(0, t.fNew.substr(0, 3 * kRewriteBlock)); }, &utf8, kUnicode},
+         [](RewriteRecovery& t) { t.WriteAt(0, t.fNew.substr(0, 3 * kRewriteBlock)); }, &utf8,
+         kUnicode},
         {"a block in the middle new",
          [](RewriteRecovery& t) {
              t.WriteAt(5 * kRewriteBlock, t.fNew.substr(5 * kRewriteBlock, kRewriteBlock));
@@ -78,12 +80,14 @@ TEST_F(RewriteRecovery, AnyMixOfOldAndNewBlocksIsFinished)
              t.WriteAt(static_cast<off_t>(t.fOld.size()), std::string(end - t.fOld.size(), '\0'));
          },
          &utf8, kUnicode},
-        {"shrunk, all new but not yet cut",
-         [](RewriteRecovery& t) { t.WriteAt(0, t.fNew); }, &utf16, kUTF8},
-        {"shrunk and cut, complete", [](RewriteRecovery& t) {
+        {"shrunk, all new but not yet cut", [](RewriteRecovery& t) { t.WriteAt(0, t.fNew); },
+         &utf16, kUTF8},
+        {"shrunk and cut, complete",
+         [](RewriteRecovery& t) {
              t.WriteAt(0, t.fNew);
              ASSERT_EQ(::truncate(t.fPath.c_str(), static_cast<off_t>(t.fNew.size())), 0);
-         }, &utf16, kUTF8},
+         },
+         &utf16, kUTF8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,8 +190,9 @@ TEST_F(RewriteRecovery, AFileLockedByAnotherProgramWaitsForALaterRun)
     SetLockWaitLimit(std::chrono::milliseconds(100));
     TUniqueFd other(::open(fPath.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(other.Get(), LOCK_SH), 0);
-    EXPECT_EQ(Said(), "trovane: " + fPath +
-                          ": cannot finish an interrupted rewrite yet: locked by another program\n");
+    EXPECT_EQ(Said(),
+              "trovane: " + fPath +
+                  ": cannot finish an interrupted rewrite yet: locked by another program\n");
     EXPECT_EQ(fCounts.Kept, 1);
     EXPECT_EQ(ReadFile(fPath), fOld);
     other.Reset();
