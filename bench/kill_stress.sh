@@ -47,7 +47,8 @@ export XDG_STATE_HOME=$WORK/state
 run() { "$WORK/bin/trovane" "$@"; }
 
 echo "generating $SIZE_MIB MiB of UTF-8 text ..."
-python3 "$ROOT/bench/gentext.py" text $((SIZE_MIB * 1048576)) "$WORK/old.txt" "$WORK/unused1" "$WORK/unused2"
+python3 "$ROOT/bench/gentext.py" text $((SIZE_MIB * 1048576)) \
+    "$WORK/old.txt" "$WORK/unused1" "$WORK/unused2"
 rm -f "$WORK/unused1" "$WORK/unused2"
 
 FILE=$WORK/files/a.txt
@@ -96,7 +97,8 @@ for ((i = 1; i <= KILLS; i++)); do
         echo "kill $i after $delay s: TORN; the next run said: $said" >&2
     fi
     cmp -s "$FILE" "$LINK" || { torn=$((torn + 1)); echo "kill $i: the two names differ" >&2; }
-    left=$( (ls -A "$WORK/files"; ls -A "$WORK/state/trovane" 2>/dev/null) | grep -v -x -e a.txt -e b.txt || true)
+    left=$( (ls -A "$WORK/files"; ls -A "$WORK/state/trovane" 2>/dev/null) |
+        grep -v -x -e a.txt -e b.txt || true)
     if [[ -n $left ]]; then
         debris=$((debris + 1))
         echo "kill $i after $delay s: left $left" >&2
@@ -105,5 +107,6 @@ for ((i = 1; i <= KILLS; i++)); do
 done
 
 echo "$KILLS kills of a $SIZE_MIB MiB rewrite in place:"
-printf 'old %d, new %d, recovered %d, torn %d, debris %d\n' "$old" "$new" "$recovered" "$torn" "$debris"
+printf 'old %d, new %d, recovered %d, torn %d, debris %d\n' \
+    "$old" "$new" "$recovered" "$torn" "$debris"
 ((torn == 0 && debris == 0))
