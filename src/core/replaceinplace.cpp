@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -132,8 +133,16 @@ void TInPlaceRewrite::Commit()
     record.OldSize = static_cast<uint64_t>(read.Size);
     record.NewSize = static_cast<uint64_t>(fWritten);
     record.NewHashes = fHasher.Finish();
+    // Absolute, for a run started anywhere; the path as given where the
+    // system cannot tell the folder's (no /proc).
     const std::string folder = FolderPath(fFile.Folder());
-    record.Path = folder.empty() ? fFile.Path() : JoinPathFile({folder}, fFile.Name());
+    record.Path = JoinPathFile({folder}, fFile.Name());
+    if (folder.empty()) {
+        char cwd[PATH_MAX];
+        record.Path = fFile.Path();
+        if (record.Path[0] != '/' && ::getcwd(cwd, sizeof cwd))
+            record.Path = JoinPathFile({cwd}, record.Path);
+    }
 
     // Everything that can fail for want of room or rights fails here, with
     // the file untouched.
