@@ -98,9 +98,10 @@ TRenameReplace::TOutcome TRenameReplace::Commit()
             Fail(error, error == EWOULDBLOCK ? kLockedReason : "");
         CheckUnchanged();
     }
-    if (fTemp.Name.empty())
+    if (fTemp.Name.empty()) {
         if (const int error = NameTemporary(TStep::TempLink, fFolder, fTemp))
-            Fail(error); // the destructor removes a name given meanwhile
+            Fail(error);
+    }
     const char* temp = fTemp.Name.c_str();
     const char* name = fName.c_str();
     // A bind-mounted file, or one the system will not rename over: it can
