@@ -10,6 +10,8 @@ TROVANE_BUILD="${TROVANE_BUILD:-$TROVANE_ROOT/build}"
 TROVANE_PACKAGES=(
   g++ cmake ninja-build pkg-config   # compiler and build
   libicu-dev                         # every code page, UTF-7, look-alikes
+  libacl1-dev libattr1-dev           # ACLs and extended attributes kept on replacement
+  libxxhash-dev                      # block hashes of an interrupted rewrite's record
   qt6-base-dev qt6-qpa-plugins       # the window (and its offscreen tests)
   libqt6svg6                         # the window's icon
   libgtest-dev                       # unit tests

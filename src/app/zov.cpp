@@ -4,6 +4,7 @@
 #include "displayguard.h"
 #include "errors.h"
 #include "frmMainForm.h"
+#include "rewriterecovery.h"
 #include "strng.h"
 #include "usage.h"
 #include "version.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -35,8 +37,13 @@ bool HasDisplay()
 int TrovaneMain(int argc, char** argv)
 {
     using namespace trovane;
+    // A file that meets the file size limit (ulimit -f) fails alone, with
+    // "file too large", instead of ending the whole run.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The locale's character set is read before Qt sets up its own.
     TEncoding::Ansi();
+    // Before anything else: finish what a kill left half done.
+    RecoverInterruptedRewrites(std::cerr);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
     int index = 4;

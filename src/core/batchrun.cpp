@@ -1,7 +1,10 @@
 #include "batchrun.h"
 
 #include "errors.h"
+#include "reportfile.h"
+#include "shownames.h"
 #include "stringlist.h"
+#include "tempfiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,18 +21,6 @@ TText ToText(long long aValue)
 {
     const std::string digits = std::to_string(aValue);
     return TText(digits.begin(), digits.end());
-}
-
-// Creates aFolder and its parents where missing.
-void MakeFolders(const std::string& aFolder)
-{
-    for (size_t slash = aFolder.find('/', 1);; slash = aFolder.find('/', slash + 1)) {
-        const std::string part = aFolder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return; // saving will tell what is wrong
-        if (slash == std::string::npos)
-            return;
-    }
 }
 
 } // namespace
@@ -53,17 +44,6 @@ std::vector<std::string> TBatchEnvironment::DefaultReportFolders()
     if (!state.empty())
         folders.push_back(state);
     return folders;
-}
-
-std::string UserStateFolder()
-{
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/')
-        return JoinPathFile({state}, "trovane");
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/')
-        return JoinPathFile({home, ".local", "state"}, "trovane");
-    return {};
 }
 
 std::string ExecutableFolder()
@@ -112,6 +92,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     const TNoMarkReading noMark = NoMarkReadingFor(ansi, aEnvironment.Locale);
     const TDateTexts& texts = aEnvironment.DateTexts;
     TBatchResult result;
+    // Each folder converted in is looked at again for stale temporaries.
+    ForgetCleanedFolders();
 
     TStringList report(ansi);
     report.SetText(TText(kApplicationTitle) + u"\r\n" + u"Destination Encoding is " +
@@ -126,8 +108,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         outcome.Sizes = ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
                                             &outcome.Details);
         ++result.FilesCount;
-        report.Add(ansi->GetString(entry.FileName, TInvalidBytes::Substitute) + u"\t" + ToText(outcome.Sizes.Value1) + u"\t" +
-                   ToText(outcome.Sizes.Value2));
+        report.Add(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(outcome.Sizes.Value1) +
+                   u"\t" + ToText(outcome.Sizes.Value2));
         result.Files.push_back(std::move(outcome));
     }
 
@@ -136,17 +118,16 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     report.Add(u"Files Count " + ToText(result.FilesCount));
 
     const std::string name = ReportFileName(aEnvironment.Now(), texts, ansi);
+    const TBytes bytes = report.Bytes(nullptr);
     for (const std::string& folder : aEnvironment.ReportFolders) {
-        const std::string path = JoinPathFile({folder}, name);
         try {
             MakeFolders(folder);
-            report.SaveToFile(path);
-            result.ReportPath = path;
+            result.ReportPath = CreateNewFile(folder, name, bytes);
             result.ReportError.clear();
             break;
         } catch (const Exception& error) {
             if (result.ReportError.empty())
-                result.ReportError = path + ": " + error.Reason();
+                result.ReportError = JoinPathFile({folder}, name) + ": " + error.Reason();
         }
     }
     if (result.ReportPath.empty() && result.ReportError.empty())

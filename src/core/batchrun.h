@@ -3,6 +3,7 @@
 #pragma once
 
 #include "convert.h"
+#include "statefolder.h"
 #include "strng.h"
 #include "textcodec.h"
 
@@ -68,7 +69,9 @@ TText EncodingDisplayName(int aEncodingIndex);
 
 // Converts the checked entries into the target at aEncodingIndex (none
 // outside 0-5: saved in the ANSI code page) and writes the report named
-// "zov-report-<DateTimeStamp>.txt" to the first folder that takes it.
+// "zov-report-<DateTimeStamp>.txt" to the first folder that takes it, as a
+// new file: " (2)", " (3)" ... before ".txt" where the name is taken. File
+// names show in the report as ShowFileName shows them.
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
                       const TBatchEnvironment& aEnvironment = {});
 
@@ -76,9 +79,6 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
 // cannot hold, become "-".
 std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const TEncoding* aAnsi);
 
-// The user's state folder for trovane: $XDG_STATE_HOME/trovane, by default
-// ~/.local/state/trovane.
-std::string UserStateFolder();
 // The folder of the running executable.
 std::string ExecutableFolder();
 // True for the bin folder of an installation prefix, one with a share

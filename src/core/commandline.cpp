@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "errors.h"
+#include "shownames.h"
 
 #include <sys/stat.h>
 
@@ -68,20 +69,24 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
                                        : TargetEncodingNames[0];
     for (const TFileOutcome& file : result.Files) {
         const int64_t replaced = file.Details.Replaced;
+        // One line each, whatever the name holds.
+        const std::string shown = ShowFileNameBytes(file.FileName, aEnvironment.Ansi);
         if (file.Details.ReadCodePage)
-            aErr << "trovane: " << file.FileName << ": not UTF-8, read as "
+            aErr << "trovane: " << shown << ": not UTF-8, read as "
                  << TEncoding::GetEncoding(file.Details.ReadCodePage)->DisplayName() << '\n';
         if (!file.Details.Failure.empty()) {
-            aErr << "trovane: " << file.FileName << ": " << file.Details.Reason << '\n';
+            aErr << "trovane: " << shown << ": "
+                 << ShowFileNameBytes(file.Details.Reason, aEnvironment.Ansi) << '\n';
             status = ExitFailed;
         } else if (replaced > 0) {
-            aErr << "trovane: " << file.FileName << ": " << replaced
+            aErr << "trovane: " << shown << ": " << replaced
                  << (replaced == 1 ? " character has" : " characters have") << " no equivalent in "
                  << targetName << " and " << (replaced == 1 ? "was" : "were") << " replaced\n";
         }
     }
     if (result.ReportPath.empty()) {
-        aErr << "trovane: cannot write the report: " << result.ReportError << '\n';
+        aErr << "trovane: cannot write the report: "
+             << ShowFileNameBytes(result.ReportError, aEnvironment.Ansi) << '\n';
         status = ExitFailed;
     } else {
         aOut << result.ReportPath << '\n';

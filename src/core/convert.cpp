@@ -1,8 +1,8 @@
 #include "convert.h"
 
-#include "FilesUnit.h"
 #include "errors.h"
-#include "safefile.h"
+#include "filereader.h"
+#include "filewriter.h"
 #include "transcode.h"
 
 #include <memory>
@@ -47,13 +47,13 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
              const TNoMarkReading& aNoMark, TMoxDoubleInt64Rec& aResult,
              TConvertDetails& aDetails)
 {
-    TFileReader reader(aFileName);
+    TFileReader reader(aFileName, TOpenFor::Replacing);
     // A file we may not write is still read through, so that an unreadable
     // one reports as such; nothing is written then.
     std::optional<TSafeFileWriter> writer;
     std::optional<EFCreateError> refused;
     try {
-        writer.emplace(aFileName);
+        writer.emplace(reader.File());
     } catch (const EFCreateError& error) {
         refused = error;
     }
@@ -64,16 +64,16 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
     try {
         transcoded = Transcode(source, sink, aEncoding, aNoMark);
     } catch (const EWriteError&) {
-        aResult.Value1 = GetFileSize64(aFileName); // the file was read; the save failed
+        aResult.Value1 = reader.Size(); // the file was read; the save failed
         throw;
     }
     if (transcoded.FellBackTo)
         aDetails.ReadCodePage = transcoded.FellBackTo->CodePage();
-    aResult.Value1 = GetFileSize64(aFileName);
+    aResult.Value1 = reader.Size();
     if (refused)
         throw *refused;
     writer->Commit();
-    aResult.Value2 = GetFileSize64(aFileName);
+    aResult.Value2 = writer->Size();
     aDetails.Replaced = transcoded.Replaced;
 }
 

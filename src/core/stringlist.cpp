@@ -1,6 +1,7 @@
 #include "stringlist.h"
 
-#include "safefile.h"
+#include "filereader.h"
+#include "filewriter.h"
 #include "textlines.h"
 
 namespace trovane {
@@ -23,14 +24,18 @@ void TStringList::SaveToFile(const std::string& aFileName) const
 
 void TStringList::SaveToFile(const std::string& aFileName, const TEncoding* aEncoding) const
 {
-    if (!aEncoding)
-        aEncoding = DefaultEncoding;
-    const TBytes bytes = aEncoding->GetBytes(Text());
+    const TBytes bytes = Bytes(aEncoding);
     TSafeFileWriter writer(aFileName);
-    if (WriteBOM)
-        writer.Write(aEncoding->GetPreamble());
     writer.Write(bytes);
     writer.Commit();
+}
+
+TBytes TStringList::Bytes(const TEncoding* aEncoding) const
+{
+    if (!aEncoding)
+        aEncoding = DefaultEncoding;
+    TBytes bytes = WriteBOM ? TBytes(aEncoding->GetPreamble()) : TBytes();
+    return bytes + aEncoding->GetBytes(Text());
 }
 
 TText TStringList::Text() const

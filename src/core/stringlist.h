@@ -30,6 +30,10 @@ public:
     // The same in aEncoding; null means DefaultEncoding.
     void SaveToFile(const std::string& aFileName, const TEncoding* aEncoding) const;
 
+    // What SaveToFile writes: the mark (with WriteBOM) and the text in
+    // aEncoding; null means DefaultEncoding.
+    TBytes Bytes(const TEncoding* aEncoding) const;
+
     // Every line followed by LineBreak.
     TText Text() const;
     // Replaces the lines by those of aText (CR LF, LF or CR end a line).

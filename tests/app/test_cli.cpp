@@ -1,10 +1,14 @@
 // The real executable on the command line, with no display, as a script
 // would run it.
+#include "convert.h"
+#include "fscalls.h"
 #include "testutil.h"
+#include "transcode.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -224,7 +228,8 @@ TEST_F(CommandLine, ReportFallsBackToTheStateFolder)
     EXPECT_EQ(ReportPath(run).rfind(fDir / "state/trovane/zov-report-", 0), 0u) << run.out;
     EXPECT_TRUE(Reports().empty());
 
-    const ProgramRun defaulted = Run({"a.txt", "-unicode"}, {"XDG_STATE_HOME=", "HOME=" + fDir / "home"}, true);
+    const ProgramRun defaulted =
+        Run({"a.txt", "-unicode"}, {"XDG_STATE_HOME=", "HOME=" + fDir / "home"}, true);
     EXPECT_EQ(defaulted.status, 0) << defaulted.err;
     EXPECT_EQ(ReportPath(defaulted).rfind(fDir / "home/.local/state/trovane/", 0), 0u)
         << defaulted.out;
@@ -343,6 +348,57 @@ TEST_F(CommandLine, LostOutputMakesTheStatusOne)
             EXPECT_EQ(ReadFile(fDir / "a.txt"), converted);
         }
     }
+}
+
+TEST_F(CommandLine, AFileOverTheSizeLimitFailsAloneAndTheRunGoesOn)
+{
+    // ulimit -f: the system would end the process with SIGXFSZ.
+    const std::string big(1 << 20, 'x');
+    WriteFile(fDir / "big.txt", big);
+    WriteFile(fDir / "small.txt", "a");
+    const ProgramRun run =
+        RunProgram("/bin/sh", {"-c", "ulimit -f 256 && exec \"$0\" \"$@\"", fProgram, "big.txt",
+                               "small.txt", "-unicode"},
+                   fDir.Path(), {"LC_ALL=C"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "trovane: big.txt: file too large\n");
+    EXPECT_EQ(ReadFile(fDir / "big.txt"), big);
+    EXPECT_EQ(ReadFile(fDir / "small.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+    EXPECT_NE(ReadFile(ReportPath(run)).find("big.txt\t1048576\t0\r\nsmall.txt\t1\t8\r\n"),
+              std::string::npos);
+    EXPECT_EQ(std::filesystem::directory_iterator(fDir.Path())
+                  ->path()
+                  .filename()
+                  .string()
+                  .find(".trovane"),
+              std::string::npos);
+}
+
+TEST_F(CommandLine, AnInterruptedRewriteIsFinishedBeforeAnythingElse)
+{
+    // A rewrite in place (the file has two names) killed before the cut.
+    const std::string state = fDir / "state";
+    const std::string text = "\xEF\xBB\xBF" + std::string(20000, 'y') + "\n";
+    WriteFile(fDir / "a.txt", text);
+    ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
+    const int killed = testutil::RunInChild([&] {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        trovane::SetFaultHook([](trovane::TStep aStep) {
+            if (aStep == trovane::TStep::Truncate)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        trovane::ConvertFileEncoding(fDir / "a.txt", trovane::TEncoding::Unicode());
+        return 0;
+    });
+    ASSERT_EQ(killed, 128 + SIGKILL);
+    // Any run, on any file.
+    const ProgramRun run = Run({"a\nb.txt", "-utf-8"}, {"XDG_STATE_HOME=" + state});
+    EXPECT_EQ(run.err, "trovane: " + fDir.Path() + "/a.txt: interrupted rewrite finished\n"
+                       "trovane: a\\nb.txt: no such file or directory\n");
+    EXPECT_EQ(ReadFile(fDir / "b.txt"), trovane::TranscodeBytes(text, trovane::TEncoding::Unicode(),
+                                                                trovane::TEncoding::UTF8()));
+    EXPECT_TRUE(std::filesystem::is_empty(state + "/trovane"));
 }
 
 } // namespace

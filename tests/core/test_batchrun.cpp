@@ -1,5 +1,6 @@
 // A batch run: the report's lines, its name and where it goes.
 #include "batchrun.h"
+#include "shownames.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,68 @@ TEST_F(BatchRun, ReportGoesToTheNextFolderThatTakesIt)
     const TBatchResult result = RunBatch({}, 4, fEnvironment);
     EXPECT_TRUE(result.ReportPath.empty());
     EXPECT_FALSE(result.ReportError.empty());
+}
+
+TEST_F(BatchRun, AReportNeverReplacesAnotherNorFollowsALink)
+{
+    // The same second twice, then a link planted at the third name.
+    const std::string folder = fDir / "reports";
+    fTicks = 0;
+    const TBatchResult first = RunBatch({}, 4, fEnvironment);
+    fTicks = 0;
+    const TBatchResult second = RunBatch({}, 4, fEnvironment);
+    const std::string elsewhere = fDir / "elsewhere.txt";
+    WriteFile(elsewhere, "keep\n");
+    ::chmod(elsewhere.c_str(), 0600);
+    ASSERT_EQ(::symlink(elsewhere.c_str(),
+                        (folder + "/zov-report-25.02.2014 08-38-24 (3).txt").c_str()),
+              0);
+    fTicks = 0;
+    const TBatchResult third = RunBatch({}, 4, fEnvironment);
+
+    EXPECT_EQ(first.ReportPath, folder + "/zov-report-25.02.2014 08-38-24.txt");
+    EXPECT_EQ(second.ReportPath, folder + "/zov-report-25.02.2014 08-38-24 (2).txt");
+    EXPECT_EQ(third.ReportPath, folder + "/zov-report-25.02.2014 08-38-24 (4).txt");
+    EXPECT_EQ(ReadFile(elsewhere), "keep\n");
+    for (const TBatchResult* result : {&first, &second, &third})
+        EXPECT_EQ(Report(*result).substr(0, 7), "Trovane");
+}
+
+TEST_F(BatchRun, NamesThatCouldForgeLinesAreShownWithEscapes)
+{
+    const std::string forged = fDir / "a\r\nfake\t0\t0";
+    const std::string odd = fDir / "caf\x81";
+    const TBatchResult result = RunBatch({{forged, true}, {odd, true}}, 4, fEnvironment);
+    const std::string report = Report(result);
+    EXPECT_NE(report.find(fDir / "a\\r\\nfake\\t0\\t0\t0\t0\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(fDir / "caf\\x81\t0\t0\r\n"), std::string::npos) << report;
+}
+
+TEST(ShowFileName, EscapesWhatCannotBeShownOnOneLine)
+{
+    const TEncoding* utf8 = TEncoding::GetEncoding(cpUTF8);
+    const TEncoding* cp1252 = TEncoding::GetEncoding(cpWindows1252);
+    struct Case {
+        const char* name;
+        const TEncoding* charset;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {"plain name.txt", utf8, u"plain name.txt"},
+        {"a\nb\rc\td", utf8, u"a\\nb\\rc\\td"},
+        {"caf\xC3\xA9", utf8, u"caf\u00E9"},
+        {"caf\xE9", utf8, u"caf\\xE9"},
+        {"caf\xE9", cp1252, u"caf\u00E9"},
+        {"\x1B[31mred", utf8, u"\\x1B[31mred"},
+        {"\x7F\xC2\x85", utf8, u"\\x7F\\xC2\\x85"},
+        {"evil\xE2\x80\xAEtxt.exe", utf8, u"evil\\xE2\\x80\\xAEtxt.exe"},
+        {"cut \xF0\x9F", utf8, u"cut \\xF0\\x9F"},
+        {"\xF0\x9F\x98\x80", utf8, u"\U0001F600"},
+        {"\x81", cp1252, u"\\x81"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShowFileName(c.name, c.charset), c.shown) << c.name;
+    EXPECT_EQ(ShowFileNameBytes("caf\xE9\n", cp1252), "caf\xE9\\n");
 }
 
 } // namespace

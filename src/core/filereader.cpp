@@ -1,0 +1,191 @@
+#include "filereader.h"
+
+#include "errors.h"
+#include "filelock.h"
+#include "fscalls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace trovane {
+
+namespace {
+
+constexpr const char* kOpenWhat = "Cannot open file";
+// A regular file refused for being something else carries this errno.
+constexpr int kNotRegular = EINVAL;
+constexpr const char* kNotRegularReason = "not a regular file";
+
+[[noreturn]] void FailOpen(const std::string& aPath, int aErrno, const std::string& aReason = {})
+{
+    throw EFOpenError(FileErrorMessage(kOpenWhat, aPath, aErrno), aErrno, aReason);
+}
+
+[[noreturn]] void FailNotRegular(const std::string& aPath, const struct stat& aStatus)
+{
+    const bool folder = S_ISDIR(aStatus.st_mode);
+    throw EFOpenError(FileErrorMessage(kOpenWhat, aPath, 0) + " It is not a regular file.",
+                      folder ? EISDIR : kNotRegular, folder ? "" : kNotRegularReason);
+}
+
+bool SameTime(const timespec& aLeft, const timespec& aRight)
+{
+    return aLeft.tv_sec == aRight.tv_sec && aLeft.tv_nsec == aRight.tv_nsec;
+}
+
+// Errors of an open for writing after which the file may still be read.
+bool MayStillRead(int aErrno)
+{
+    return aErrno == EACCES || aErrno == EPERM || aErrno == EROFS || aErrno == ETXTBSY ||
+           aErrno == EWOULDBLOCK;
+}
+
+} // namespace
+
+TFileStamp TFileStamp::Of(const struct stat& aStatus)
+{
+    return {aStatus.st_dev, aStatus.st_ino, aStatus.st_size, aStatus.st_mtim, aStatus.st_ctim};
+}
+
+bool TFileStamp::operator==(const TFileStamp& aOther) const
+{
+    return SameFile(aOther) && Size == aOther.Size && SameTime(Modified, aOther.Modified) &&
+           SameTime(Changed, aOther.Changed);
+}
+
+std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFor aFor,
+                                               TFileSpot* aWhereMissing)
+{
+    std::unique_ptr<TOpenedFile> file(new TOpenedFile);
+    file->fPath = aPath;
+    // The entry may turn into a link between the look and the open (ELOOP
+    // from O_NOFOLLOW): then the path is resolved afresh, a few times.
+    for (int attempt = 0;; ++attempt) {
+        struct stat entry {};
+        const int resolved = ResolvePath(aPath, file->fSpot, entry);
+        if (resolved == ENOENT && aWhereMissing && file->fSpot.Folder) {
+            *aWhereMissing = std::move(file->fSpot);
+            return nullptr;
+        }
+        if (resolved != 0)
+            FailOpen(aPath, resolved);
+        if (!S_ISREG(entry.st_mode))
+            FailNotRegular(aPath, entry);
+
+        // Non-blocking, so that a FIFO swapped in after the look cannot hang us.
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        const int folder = file->fSpot.Folder.Get();
+        const char* name = file->fSpot.Name.c_str();
+        file->fWriteErrno = EBADF;
+        file->fWriteReason.clear();
+        if (aFor == TOpenFor::Replacing) {
+            if ((entry.st_mode & 0222) == 0) {
+                // No one may write it: it stays as it is, even for root.
+                file->fWriteErrno = EACCES;
+                file->fWriteReason = "read-only file";
+            } else {
+                file->fFd.Reset(::openat(folder, name, O_RDWR | flags));
+                if (file->fFd)
+                    file->fWriteErrno = 0;
+                else if (MayStillRead(errno))
+                    file->fWriteErrno = errno;
+                else if (errno != ELOOP || attempt == 3)
+                    FailOpen(aPath, errno);
+                else
+                    continue;
+            }
+        }
+        if (!file->fFd) {
+            file->fFd.Reset(::openat(folder, name, O_RDONLY | flags));
+            if (!file->fFd) {
+                if (errno == ELOOP && attempt < 3)
+                    continue;
+                FailOpen(aPath, errno);
+            }
+        }
+        break;
+    }
+    struct stat status {};
+    if (::fstat(file->Fd(), &status) != 0)
+        FailOpen(aPath, errno);
+    if (!S_ISREG(status.st_mode))
+        FailNotRegular(aPath, status);
+    if (const int error = LockFile(file->Fd(), LOCK_SH))
+        FailOpen(aPath, error, error == EWOULDBLOCK ? kLockedReason : "");
+    // The stamp is taken under the lock: what is read is what it describes.
+    if (::fstat(file->Fd(), &file->fStatus) != 0)
+        FailOpen(aPath, errno);
+    return file;
+}
+
+int TOpenedFile::LockExclusive()
+{
+    if (FsStep(TStep::LockExclusive) != 0)
+        return errno;
+    return LockFile(Fd(), LOCK_EX);
+}
+
+bool TOpenedFile::Unchanged() const
+{
+    struct stat now {};
+    struct stat entry {};
+    return ::fstat(Fd(), &now) == 0 && TFileStamp::Of(now) == AsRead() &&
+           ::fstatat(Folder(), Name().c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           TFileStamp::Of(entry).SameFile(AsRead());
+}
+
+int64_t TOpenedFile::CurrentSize() const
+{
+    struct stat status {};
+    if (::fstat(Fd(), &status) != 0)
+        return -1;
+    return static_cast<int64_t>(status.st_size);
+}
+
+// ---------------------------------------------------------------------------
+
+TFileReader::TFileReader(const std::string& aPath, TOpenFor aFor)
+    : fFile(TOpenedFile::Open(aPath, aFor))
+{
+}
+
+size_t TFileReader::Read(char* aBuffer, size_t aSize)
+{
+    for (;;) {
+        const ssize_t got = ::read(fFile->Fd(), aBuffer, aSize);
+        if (got >= 0)
+            return static_cast<size_t>(got);
+        if (errno != EINTR)
+            throw EFOpenError(FileErrorMessage("Cannot read file", fFile->Path(), errno), errno);
+    }
+}
+
+void TFileReader::Rewind()
+{
+    if (::lseek(fFile->Fd(), 0, SEEK_SET) != 0)
+        throw EFOpenError(FileErrorMessage("Cannot read file", fFile->Path(), errno), errno);
+}
+
+std::string ReadWholeFile(const std::string& aPath)
+{
+    TFileReader reader(aPath);
+    std::string content;
+    size_t used = 0;
+    size_t room = static_cast<size_t>(reader.Status().st_size) + 1;
+    for (;;) {
+        content.resize(used + room);
+        const size_t got = reader.Read(content.data() + used, room);
+        used += got;
+        if (got == 0)
+            break;
+        if (got == room)
+            room = std::max<size_t>(room, 64 * 1024);
+    }
+    content.resize(used);
+    return content;
+}
+
+} // namespace trovane

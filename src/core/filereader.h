@@ -1,0 +1,105 @@
+// A file opened once for reading (and for replacing), and read piece by
+// piece.
+#pragma once
+
+#include "pathresolve.h"
+#include "uniquefd.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace trovane {
+
+// What tells one file from another and whether it changed: device and
+// inode, size, and the times of the last change of content and of status.
+struct TFileStamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec Changed{};
+
+    static TFileStamp Of(const struct stat& aStatus);
+    bool SameFile(const TFileStamp& aOther) const
+    {
+        return Device == aOther.Device && Inode == aOther.Inode;
+    }
+    bool operator==(const TFileStamp& aOther) const;
+};
+
+enum class TOpenFor {
+    Reading,   // the file is only read
+    Replacing, // it is read and then replaced; opened for writing where it may be
+};
+
+// A regular file opened once: the spot its path led to (see pathresolve.h),
+// one descriptor, locked shared, and the file's stamp taken once the lock
+// was held. Anything but a regular file is refused without being opened for
+// use, and a FIFO swapped in at the last moment cannot hang us.
+class TOpenedFile {
+public:
+    // Throws EFOpenError. With aWhereMissing given, a file that does not
+    // exist in a folder that does yields null, and its spot there.
+    static std::unique_ptr<TOpenedFile> Open(const std::string& aPath, TOpenFor aFor,
+                                             TFileSpot* aWhereMissing = nullptr);
+
+    const std::string& Path() const { return fPath; } // as given
+    int Fd() const { return fFd.Get(); }
+    int Folder() const { return fSpot.Folder.Get(); }
+    const std::string& Name() const { return fSpot.Name; }
+    const struct stat& Status() const { return fStatus; } // when the lock was taken
+    TFileStamp AsRead() const { return TFileStamp::Of(fStatus); }
+    // The size now, from the descriptor.
+    int64_t CurrentSize() const;
+
+    // Changes the shared lock into the exclusive one for the commit (the
+    // step LockExclusive). Returns 0 or an errno.
+    int LockExclusive();
+    // Whether the name still leads to this very file, and the file is as it
+    // was read (size and times).
+    bool Unchanged() const;
+
+    // Whether the descriptor may write, and if not, why not (an errno and a
+    // few words, e.g. "read-only file").
+    bool Writable() const { return fWriteErrno == 0; }
+    int WriteErrno() const { return fWriteErrno; }
+    const std::string& WriteReason() const { return fWriteReason; }
+
+private:
+    TOpenedFile() = default;
+
+    std::string fPath;
+    TFileSpot fSpot;
+    TUniqueFd fFd;
+    struct stat fStatus {};
+    int fWriteErrno = EBADF;
+    std::string fWriteReason;
+};
+
+// A file read from its start to its end, piece by piece.
+class TFileReader {
+public:
+    // Throws EFOpenError.
+    explicit TFileReader(const std::string& aPath, TOpenFor aFor = TOpenFor::Reading);
+    // Reads up to aSize bytes; 0 at the end. Throws EFOpenError.
+    size_t Read(char* aBuffer, size_t aSize);
+    // Goes back to the first byte, to read the file again.
+    void Rewind();
+    const struct stat& Status() const { return fFile->Status(); }
+    // The size now, from the descriptor.
+    int64_t Size() const { return fFile->CurrentSize(); }
+    TOpenedFile& File() { return *fFile; }
+
+private:
+    std::unique_ptr<TOpenedFile> fFile;
+};
+
+// The whole content of a regular file. Throws EFOpenError.
+std::string ReadWholeFile(const std::string& aPath);
+
+} // namespace trovane

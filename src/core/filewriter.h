@@ -1,0 +1,56 @@
+// Writing the new content of a file and putting it in place only when it is
+// complete and on disk: until Commit the file is untouched, and a writer
+// that goes without Commit leaves no trace. A file is old or new, never torn
+// and never another file.
+//
+// Two ways, chosen per file: by rename (replacerename.h), the usual one;
+// or in place (replaceinplace.h) where a new file cannot take the old one's
+// place: a file with more than one hard link, a folder that may not be
+// written, an owner, group, ACL or attribute that a new file could not
+// carry, a name that cannot be renamed over (EBUSY, EXDEV).
+#pragma once
+
+#include "filereader.h"
+#include "replaceinplace.h"
+#include "replacerename.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace trovane {
+
+class TSafeFileWriter {
+public:
+    // Replaces aFile, which must have been opened TOpenFor::Replacing and
+    // must outlive the writer. Throws EFCreateError when the file may not
+    // be written (a file without any write bit: "read-only file", even for
+    // root) or the new content has nowhere to go.
+    explicit TSafeFileWriter(TOpenedFile& aFile);
+    // Replaces or creates the file aPath leads to. Throws EFCreateError.
+    explicit TSafeFileWriter(const std::string& aPath);
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    // Throws EWriteError.
+    void Write(std::string_view aBytes);
+    // Drops everything written so far, to start again. Throws EWriteError.
+    void Discard();
+    // Puts the new content in place. Throws EWriteError.
+    void Commit();
+    // The size of the file after Commit, from its descriptor.
+    int64_t Size() const;
+
+private:
+    void Prepare();
+
+    std::unique_ptr<TOpenedFile> fOwnFile;
+    TOpenedFile* fFile = nullptr; // null: a new file at fNewSpot
+    TFileSpot fNewSpot;
+    std::unique_ptr<TRenameReplace> fRename;
+    std::unique_ptr<TInPlaceRewrite> fInPlace;
+};
+
+} // namespace trovane

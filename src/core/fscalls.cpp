@@ -1,0 +1,146 @@
+#include "fscalls.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iterator>
+#include <utility>
+
+namespace trovane {
+
+namespace seam {
+TFaultHook gHook;
+} // namespace seam
+
+namespace {
+
+constexpr const char* kStepNames[] = {
+    "TempCreate",  "TempOwner",    "TempAcl",      "TempXattr",     "TempMode",
+    "TempWrite",   "TempTruncate", "TempSync",     "TempLink",      "Exchange",
+    "ExchangeBack", "Rename",      "OldUnlink",    "FolderSync",    "StageCreate",
+    "StageWrite",  "StageTruncate", "ReadOld",     "Reserve",       "RecordWrite",
+    "StageSync",   "RecordLink",   "StateSync",    "StageRead",     "Overwrite",
+    "Truncate",    "FileSync",     "RecordUnlink", "LockExclusive",
+};
+static_assert(std::size(kStepNames) == static_cast<size_t>(TStep::Count));
+
+// Runs the hook; true when the step is to fail (errno set).
+inline bool Fails(TStep aStep)
+{
+    if (const int error = seam::Fault(aStep)) {
+        errno = error;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const char* StepName(TStep aStep)
+{
+    const auto index = static_cast<size_t>(aStep);
+    return index < std::size(kStepNames) ? kStepNames[index] : "?";
+}
+
+void SetFaultHook(TFaultHook aHook)
+{
+    seam::gHook = std::move(aHook);
+}
+
+int FsOpenat(TStep aStep, int aFolder, const char* aName, int aFlags, mode_t aMode)
+{
+    return Fails(aStep) ? -1 : ::openat(aFolder, aName, aFlags, aMode);
+}
+
+ssize_t FsPwrite(TStep aStep, int aFd, const void* aData, size_t aSize, off_t aOffset)
+{
+    return Fails(aStep) ? -1 : ::pwrite(aFd, aData, aSize, aOffset);
+}
+
+ssize_t FsPread(TStep aStep, int aFd, void* aData, size_t aSize, off_t aOffset)
+{
+    return Fails(aStep) ? -1 : ::pread(aFd, aData, aSize, aOffset);
+}
+
+int FsFsync(TStep aStep, int aFd)
+{
+    return Fails(aStep) ? -1 : ::fsync(aFd);
+}
+
+int FsFallocate(TStep aStep, int aFd, int aMode, off_t aOffset, off_t aLength)
+{
+    return Fails(aStep) ? -1 : ::fallocate(aFd, aMode, aOffset, aLength);
+}
+
+int FsFtruncate(TStep aStep, int aFd, off_t aSize)
+{
+    return Fails(aStep) ? -1 : ::ftruncate(aFd, aSize);
+}
+
+int FsFchown(TStep aStep, int aFd, uid_t aOwner, gid_t aGroup)
+{
+    return Fails(aStep) ? -1 : ::fchown(aFd, aOwner, aGroup);
+}
+
+int FsFchmod(TStep aStep, int aFd, mode_t aMode)
+{
+    return Fails(aStep) ? -1 : ::fchmod(aFd, aMode);
+}
+
+int FsLinkat(TStep aStep, int aFromFolder, const char* aFrom, int aToFolder, const char* aTo,
+             int aFlags)
+{
+    return Fails(aStep) ? -1 : ::linkat(aFromFolder, aFrom, aToFolder, aTo, aFlags);
+}
+
+int FsRenameat2(TStep aStep, int aFromFolder, const char* aFrom, int aToFolder, const char* aTo,
+                unsigned aFlags)
+{
+    return Fails(aStep) ? -1 : ::renameat2(aFromFolder, aFrom, aToFolder, aTo, aFlags);
+}
+
+int FsUnlinkat(TStep aStep, int aFolder, const char* aName, int aFlags)
+{
+    return Fails(aStep) ? -1 : ::unlinkat(aFolder, aName, aFlags);
+}
+
+int FsStep(TStep aStep)
+{
+    return Fails(aStep) ? -1 : 0;
+}
+
+int WriteAllAt(TStep aStep, int aFd, const char* aData, size_t aSize, off_t aOffset)
+{
+    while (aSize > 0) {
+        const ssize_t written = FsPwrite(aStep, aFd, aData, aSize, aOffset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        aData += written;
+        aSize -= static_cast<size_t>(written);
+        aOffset += written;
+    }
+    return 0;
+}
+
+ssize_t ReadFullAt(TStep aStep, int aFd, char* aData, size_t aSize, off_t aOffset)
+{
+    size_t done = 0;
+    while (done < aSize) {
+        const ssize_t got = FsPread(aStep, aFd, aData + done, aSize - done, aOffset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+} // namespace trovane

@@ -1,0 +1,98 @@
+// The file-system calls that replacing a file makes, each under the name of
+// its step, all through one seam. Tests set a hook that makes a step fail
+// with an errno of their choice, or ends the process right there, or changes
+// the world at that moment (renames a file, swaps a link), and so prove that
+// every step can fail or be cut short without tearing a file. Without a hook
+// a call costs one predictable branch more than the bare system call.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+
+namespace trovane {
+
+enum class TStep : int {
+    // Replacing by rename: the new content in a file beside the old one.
+    TempCreate,    // the temporary file is made
+    TempOwner,     // it is given the old file's owner and group
+    TempAcl,       // ... its access control list
+    TempXattr,     // ... its extended attributes
+    TempMode,      // ... its permission bits
+    TempWrite,     // new content written to it
+    TempTruncate,  // written content dropped, to start again
+    TempSync,      // it is flushed to disk
+    TempLink,      // it gets a name, for the rename
+    Exchange,      // it and the old file swap names
+    ExchangeBack,  // the swap is undone: what went out was not our file
+    Rename,        // it is renamed over the old file (no swap on this file system)
+    OldUnlink,     // the old file, now under the temporary name, is removed
+    FolderSync,    // the folder is flushed
+    // Rewriting in place: the new content staged in the state folder first.
+    StageCreate,   // the staging file is made
+    StageWrite,    // new content written to it
+    StageTruncate, // written content dropped, to start again
+    ReadOld,       // the old content read once more, for the record
+    Reserve,       // room for the new size reserved in the file
+    RecordWrite,   // the record appended to the staged content
+    StageSync,     // staged content and record flushed
+    RecordLink,    // the staging file gets its record's name
+    StateSync,     // the state folder is flushed
+    StageRead,     // staged content read back for the copy
+    Overwrite,     // staged content written over the file
+    Truncate,      // the file cut to the new size
+    FileSync,      // the file flushed
+    RecordUnlink,  // the record removed: the rewrite is complete
+    // Both ways.
+    LockExclusive, // the file locked for the commit
+    Count
+};
+
+// The step's name, e.g. "TempWrite".
+const char* StepName(TStep aStep);
+
+// Called before each step; returns the errno the step fails with, 0 to let
+// it run. It may also end the process or change files.
+using TFaultHook = std::function<int(TStep aStep)>;
+// Sets the hook (empty: none). Not for production code.
+void SetFaultHook(TFaultHook aHook);
+
+namespace seam {
+extern TFaultHook gHook;
+// 0, or the errno the hook wants this step to fail with.
+inline int Fault(TStep aStep)
+{
+    if (gHook) [[unlikely]]
+        return gHook(aStep);
+    return 0;
+}
+} // namespace seam
+
+// The system calls, each as a step. They return what the call returns, with
+// errno set on failure.
+int FsOpenat(TStep aStep, int aFolder, const char* aName, int aFlags, mode_t aMode);
+ssize_t FsPwrite(TStep aStep, int aFd, const void* aData, size_t aSize, off_t aOffset);
+ssize_t FsPread(TStep aStep, int aFd, void* aData, size_t aSize, off_t aOffset);
+int FsFsync(TStep aStep, int aFd);
+int FsFallocate(TStep aStep, int aFd, int aMode, off_t aOffset, off_t aLength);
+int FsFtruncate(TStep aStep, int aFd, off_t aSize);
+int FsFchown(TStep aStep, int aFd, uid_t aOwner, gid_t aGroup);
+int FsFchmod(TStep aStep, int aFd, mode_t aMode);
+int FsLinkat(TStep aStep, int aFromFolder, const char* aFrom, int aToFolder, const char* aTo,
+             int aFlags);
+int FsRenameat2(TStep aStep, int aFromFolder, const char* aFrom, int aToFolder, const char* aTo,
+                unsigned aFlags);
+int FsUnlinkat(TStep aStep, int aFolder, const char* aName, int aFlags);
+// A step that is no single system call (a library copies ACLs): -1 with
+// errno when the hook fails it, else 0.
+int FsStep(TStep aStep);
+
+// Writes all of aData at aOffset, going on after short writes and EINTR.
+// Returns 0, or the errno (ENOSPC for a write that wrote nothing).
+int WriteAllAt(TStep aStep, int aFd, const char* aData, size_t aSize, off_t aOffset);
+// Reads up to aSize bytes at aOffset, going on after short reads and EINTR
+// until the end of the file. Returns the count, or -1 with errno.
+ssize_t ReadFullAt(TStep aStep, int aFd, char* aData, size_t aSize, off_t aOffset);
+
+} // namespace trovane

@@ -1,0 +1,172 @@
+#include "replacerename.h"
+
+#include "errors.h"
+#include "filelock.h"
+#include "metadata.h"
+#include "pathresolve.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace trovane {
+
+namespace {
+
+// Errors of RENAME_EXCHANGE that mean this file system does not swap.
+bool NoExchange(int aErrno)
+{
+    return aErrno == EINVAL || aErrno == ENOSYS || aErrno == EOPNOTSUPP;
+}
+
+} // namespace
+
+TRenameReplace::TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aName,
+                               std::string aPath)
+    : fFile(aFile), fFolder(aFolder), fName(std::move(aName)), fPath(std::move(aPath))
+{
+}
+
+TRenameReplace::~TRenameReplace()
+{
+    if (!fDone && !fTemp.Name.empty())
+        ::unlinkat(fFolder, fTemp.Name.c_str(), 0);
+}
+
+void TRenameReplace::Fail(int aErrno, const std::string& aReason) const
+{
+    throw EWriteError(FileErrorMessage("Cannot write file", fPath, aErrno) +
+                          (aReason.empty() ? "" : " " + aReason),
+                      aErrno, aReason);
+}
+
+int TRenameReplace::Open()
+{
+    // Private until it carries the old file's permissions.
+    if (const int error = CreateTemporary(TStep::TempCreate, fFolder, fFile ? 0600 : 0666, fTemp))
+        return error;
+    if (fFile)
+        return CopyMetadata(fFile->Fd(), fFile->Status(), fTemp.Fd.Get());
+    return 0;
+}
+
+void TRenameReplace::Write(std::string_view aBytes)
+{
+    if (const int error = WriteAllAt(TStep::TempWrite, fTemp.Fd.Get(), aBytes.data(), aBytes.size(),
+                                     fWritten))
+        Fail(error);
+    // Start writing back what is complete while the rest is converted, so
+    // that the flush before the rename finds little left to do.
+    fWritten += static_cast<off_t>(aBytes.size());
+    constexpr off_t kWritebackStep = 8 << 20;
+    if (fWritten - fWrittenBack >= kWritebackStep) {
+        ::sync_file_range(fTemp.Fd.Get(), fWrittenBack, fWritten - fWrittenBack,
+                          SYNC_FILE_RANGE_WRITE);
+        fWrittenBack = fWritten;
+    }
+}
+
+void TRenameReplace::Discard()
+{
+    if (FsFtruncate(TStep::TempTruncate, fTemp.Fd.Get(), 0) != 0)
+        Fail(errno);
+    fWritten = fWrittenBack = 0;
+}
+
+void TRenameReplace::CheckUnchanged() const
+{
+    if (fFile && !fFile->Unchanged())
+        Fail(0, kChangedReason);
+}
+
+void TRenameReplace::SyncFolder() const
+{
+    // Some file systems cannot; the rename stands all the same.
+    if (TUniqueFd folder = OpenFolderForReading(fFolder))
+        FsFsync(TStep::FolderSync, folder.Get());
+}
+
+TRenameReplace::TOutcome TRenameReplace::Commit()
+{
+    if (FsFsync(TStep::TempSync, fTemp.Fd.Get()) != 0)
+        Fail(errno);
+    if (fFile) {
+        if (const int error = fFile->LockExclusive())
+            Fail(error, error == EWOULDBLOCK ? kLockedReason : "");
+        CheckUnchanged();
+    }
+    if (fTemp.Name.empty()) {
+        if (const int error = NameTemporary(TStep::TempLink, fFolder, fTemp))
+            Fail(error);
+    }
+    const char* temp = fTemp.Name.c_str();
+    const char* name = fName.c_str();
+    // A bind-mounted file, or one the system will not rename over: it can
+    // still be rewritten in place.
+    const auto inPlace = [&] {
+        ::unlinkat(fFolder, temp, 0);
+        fTemp.Name.clear();
+        return TOutcome::InPlaceNeeded;
+    };
+
+    if (fFile) {
+        // A swap rather than a rename, so that what went out can be looked
+        // at, and put back if it is not the file that was read.
+        if (FsRenameat2(TStep::Exchange, fFolder, temp, fFolder, name, RENAME_EXCHANGE) == 0) {
+            CheckSwappedOut();
+            fDone = true;
+            // The old content, now under the temporary name. Should this
+            // fail, the next run in this folder removes it.
+            FsUnlinkat(TStep::OldUnlink, fFolder, temp, 0);
+            fTemp.Name.clear();
+            SyncFolder();
+            return TOutcome::Replaced;
+        }
+        const int error = errno;
+        if (error == EBUSY || error == EXDEV)
+            return inPlace();
+        if (!NoExchange(error))
+            Fail(error);
+        CheckUnchanged(); // no swap here: once more, as close to the rename as can be
+    }
+    if (FsRenameat2(TStep::Rename, fFolder, temp, fFolder, name, 0) != 0) {
+        const int error = errno;
+        if (fFile && (error == EBUSY || error == EXDEV))
+            return inPlace();
+        Fail(error);
+    }
+    fDone = true;
+    fTemp.Name.clear();
+    SyncFolder();
+    return TOutcome::Replaced;
+}
+
+void TRenameReplace::CheckSwappedOut()
+{
+    const char* temp = fTemp.Name.c_str();
+    struct stat out {};
+    struct stat now {};
+    const TFileStamp read = fFile->AsRead();
+    // The rename changed its status time, not its size or content time.
+    const bool ours = ::fstatat(fFolder, temp, &out, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      TFileStamp::Of(out).SameFile(read) && ::fstat(fFile->Fd(), &now) == 0 &&
+                      now.st_size == read.Size && now.st_mtim.tv_sec == read.Modified.tv_sec &&
+                      now.st_mtim.tv_nsec == read.Modified.tv_nsec;
+    if (ours)
+        return;
+    // Another program put its file there meanwhile: it goes back, and ours
+    // is under the temporary name again, for the destructor to remove.
+    if (FsRenameat2(TStep::ExchangeBack, fFolder, temp, fFolder, fName.c_str(), RENAME_EXCHANGE) !=
+        0) {
+        // Theirs back over ours, then; if even that fails, their file keeps
+        // the temporary name: not ours to remove.
+        FsRenameat2(TStep::ExchangeBack, fFolder, temp, fFolder, fName.c_str(), 0);
+        fTemp.Name.clear();
+    }
+    Fail(0, kChangedReason);
+}
+
+} // namespace trovane

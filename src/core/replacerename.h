@@ -1,0 +1,65 @@
+// Replacing a file by rename: the new content goes to a temporary file in
+// the same folder that carries the old file's owner, permissions, ACL and
+// extended attributes; it is flushed, and takes the old file's name only if
+// that name still leads to the file that was read, unchanged. Until then
+// the old file is untouched, and a run that ends early leaves at most a
+// temporary that the next run in that folder removes.
+#pragma once
+
+#include "filereader.h"
+#include "tempfiles.h"
+
+#include <string>
+#include <string_view>
+
+namespace trovane {
+
+class TRenameReplace {
+public:
+    // Replaces aFile; or, with aFile null, creates aName in aFolder (the
+    // folder descriptor must outlive this object). aPath is for messages.
+    TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aName, std::string aPath);
+    ~TRenameReplace();
+    TRenameReplace(const TRenameReplace&) = delete;
+    TRenameReplace& operator=(const TRenameReplace&) = delete;
+
+    // Makes the temporary file. Returns 0, or an errno for which this way
+    // cannot serve: the folder may not be written, or what the old file
+    // carries cannot be given to a new one.
+    int Open();
+
+    // Throw EWriteError.
+    void Write(std::string_view aBytes);
+    void Discard();
+
+    enum class TOutcome { Replaced, InPlaceNeeded };
+    // Puts the new content in place. InPlaceNeeded: the name cannot be
+    // replaced (a mount point, EBUSY, or another file system, EXDEV); the
+    // old file is untouched and the new content still in TempFd(). Throws
+    // EWriteError, "changed while converting" when the file is no longer
+    // the one read.
+    TOutcome Commit();
+
+    int TempFd() const { return fTemp.Fd.Get(); }
+    off_t Written() const { return fWritten; }
+
+private:
+    [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
+    void CheckUnchanged() const;
+    void CheckSwappedOut();
+    void SyncFolder() const;
+
+    TOpenedFile* fFile;
+    int fFolder;
+    std::string fName;
+    std::string fPath;
+    TTemporary fTemp;
+    bool fDone = false;
+    off_t fWritten = 0;
+    off_t fWrittenBack = 0; // of which the system was asked to write back
+};
+
+// The reason a replacement gives when the file changed under it.
+inline constexpr const char* kChangedReason = "changed while converting";
+
+} // namespace trovane

@@ -1,0 +1,185 @@
+// Every step of both ways of replacing a file, failed (ENOSPC, EIO) or cut
+// short by a kill: the file is old or new, never torn; nothing is left
+// behind once the next run has looked; an interrupted rewrite in place is
+// finished by that run.
+#include "replacetest.h"
+
+#include <cerrno>
+#include <cstring>
+
+using namespace replacetest;
+using testutil::ReadFile;
+using testutil::WriteFile;
+
+namespace {
+
+struct TWay {
+    const char* name;
+    bool hardLinked;  // more than one name: rewritten in place
+    int target;
+    const char* source; // "utf8": Text(); "utf16": Text() converted to UTF-16
+};
+
+const TWay kWays[] = {
+    {"rename", false, kUnicode, "utf8"},
+    {"in place, growing", true, kUnicode, "utf8"},
+    {"in place, shrinking", true, kUTF8, "utf16"},
+};
+
+// Steps that only a disk in trouble or a kill can reach: a failure there is
+// not reported (the new content is in place already), or not a failure at all.
+bool FailureIsHarmless(TStep aStep)
+{
+    return aStep == TStep::OldUnlink || aStep == TStep::FolderSync || aStep == TStep::RecordUnlink;
+}
+
+// Steps whose failure is the state folder's, which the reason must name.
+bool IsStateFolderStep(TStep aStep)
+{
+    return aStep == TStep::StageWrite || aStep == TStep::RecordWrite ||
+           aStep == TStep::StageSync || aStep == TStep::RecordLink || aStep == TStep::StateSync;
+}
+
+class ReplaceFaults : public ReplaceTest {
+protected:
+    void SetUp() override
+    {
+        // Several pieces, so that the writes are many.
+        SetEngineBufferSize(16 * 1024);
+    }
+    void TearDown() override { SetEngineBufferSize(0); }
+
+    void Prepare(const TWay& aWay)
+    {
+        fOld = std::string(aWay.source) == "utf8" ? Text(3000) : Converted(Text(3000), kUnicode);
+        fNew = Converted(fOld, aWay.target);
+        WriteFile(fPath, fOld);
+        ::unlink(fLink.c_str());
+        if (aWay.hardLinked) {
+            ASSERT_EQ(::link(fPath.c_str(), fLink.c_str()), 0);
+        }
+    }
+
+    std::vector<std::string> Expected(const TWay& aWay) const
+    {
+        return aWay.hardLinked ? std::vector<std::string>{"a.txt", "b.txt"}
+                               : std::vector<std::string>{"a.txt"};
+    }
+
+    std::string fPath = fDir / "a.txt";
+    std::string fLink = fDir / "b.txt";
+    std::string fOld;
+    std::string fNew;
+};
+
+TEST_F(ReplaceFaults, EveryStepFailsOrIsKilledWithoutTearingTheFile)
+{
+    for (const TWay& way : kWays) {
+        Prepare(way);
+        const std::vector<TStep> steps = StepsOf([&] { Convert(fPath, way.target); });
+        ASSERT_EQ(ReadFile(fPath), fNew) << way.name;
+        // Each way runs its own steps, and only those.
+        const bool inPlace = std::find(steps.begin(), steps.end(), TStep::Overwrite) != steps.end();
+        EXPECT_EQ(inPlace, way.hardLinked) << way.name;
+
+        for (const TStep step : steps) {
+            for (const int fault : {ENOSPC, EIO, 0}) {
+                SCOPED_TRACE(std::string(way.name) + ", " + StepName(step) + ", " +
+                             (fault ? std::strerror(fault) : "killed"));
+                Prepare(way);
+                TConvertDetails details;
+                TMoxDoubleInt64Rec sizes;
+                if (fault) {
+                    SetFaultHook(FailOnce(step, fault));
+                    sizes = Convert(fPath, way.target, &details);
+                    SetFaultHook({});
+                    const std::string now = ReadFile(fPath);
+                    ASSERT_TRUE(now == fOld || now == fNew) << "torn";
+                    EXPECT_EQ(now == fNew, details.Failure.empty()) << details.Failure;
+                    if (details.Failure.empty()) {
+                        EXPECT_EQ(sizes.Value2, static_cast<int64_t>(fNew.size()));
+                    } else {
+                        EXPECT_FALSE(FailureIsHarmless(step));
+                        EXPECT_EQ(sizes.Value1, static_cast<int64_t>(fOld.size()));
+                        EXPECT_EQ(sizes.Value2, 0);
+                        if (IsStateFolderStep(step)) {
+                            EXPECT_NE(details.Reason.find(StateFolder()), std::string::npos)
+                                << "the state folder's problem names it: " << details.Reason;
+                        }
+                    }
+                } else {
+                    EXPECT_EQ(InChild(KillAt(step), [&] { Convert(fPath, way.target); }),
+                              128 + SIGKILL);
+                }
+                // A kill while the file is overwritten leaves a record: the
+                // next run finishes the rewrite. Without one, the file must
+                // be whole already.
+                const std::vector<std::string> state = StateNames();
+                const bool recorded =
+                    std::any_of(state.begin(), state.end(),
+                                [](const std::string& n) { return n.rfind("rewrite-", 0) == 0; });
+                if (!recorded) {
+                    const std::string now = ReadFile(fPath);
+                    ASSERT_TRUE(now == fOld || now == fNew) << "torn";
+                }
+                const std::string before = ReadFile(fPath);
+                const TRecoveryCounts counts = NextRun(fDir.Path());
+                EXPECT_EQ(counts.Finished, recorded ? 1 : 0);
+                EXPECT_EQ(counts.Dropped + counts.Kept, 0);
+                EXPECT_EQ(ReadFile(fPath), recorded ? fNew : before);
+                if (way.hardLinked) {
+                    EXPECT_EQ(ReadFile(fLink), ReadFile(fPath));
+                }
+                EXPECT_EQ(fDir.Names(), Expected(way)) << "no debris beside the file";
+                EXPECT_TRUE(StateNames().empty()) << "no debris in the state folder";
+            }
+        }
+    }
+}
+
+// Where the copy over the file keeps failing, the run says so and keeps the
+// staged copy with its record; the next run finishes the rewrite.
+TEST_F(ReplaceFaults, ACopyThatKeepsFailingIsFinishedByTheNextRun)
+{
+    // Big enough for several pieces of copy: the first goes through, then
+    // the disk fails for good.
+    fOld = Text(40000);
+    fNew = Converted(fOld, kUnicode);
+    WriteFile(fPath, fOld);
+    ASSERT_EQ(::link(fPath.c_str(), fLink.c_str()), 0);
+    int calls = 0;
+    SetFaultHook([&](TStep aStep) { return aStep == TStep::Overwrite && ++calls > 1 ? EIO : 0; });
+    TConvertDetails details;
+    Convert(fPath, kUnicode, &details);
+    SetFaultHook({});
+    EXPECT_EQ(details.Reason,
+              "input/output error; the next run of trovane finishes the rewrite");
+    EXPECT_EQ(StateNames().size(), 1u);
+    std::string said;
+    EXPECT_EQ(NextRun(fDir.Path(), &said).Finished, 1);
+    EXPECT_EQ(said, "trovane: " + fPath + ": interrupted rewrite finished\n");
+    EXPECT_EQ(ReadFile(fPath), fNew);
+    EXPECT_TRUE(StateNames().empty());
+}
+
+// Ctrl-C, SIGTERM or SIGHUP during the copy: it is finished first, and the
+// signal then ends the process as it would have.
+TEST_F(ReplaceFaults, SignalsWaitForTheCopyToEnd)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Prepare(kWays[1]);
+        const int status = InChild(
+            [signal](TStep aStep) {
+                if (aStep == TStep::Overwrite)
+                    ::kill(::getpid(), signal);
+                return 0;
+            },
+            [&] { Convert(fPath, kUnicode); });
+        EXPECT_EQ(status, 128 + signal);
+        EXPECT_EQ(ReadFile(fPath), fNew);
+        EXPECT_TRUE(StateNames().empty()) << "the record went before the signal was acted on";
+    }
+}
+
+} // namespace
