@@ -1,11 +1,13 @@
 #include "batchrun.h"
 
+#include "FilesUnit.h"
 #include "errors.h"
 #include "stringlist.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -94,7 +96,7 @@ std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const
 }
 
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
-                      const TBatchEnvironment& aEnvironment)
+                      const TBatchEnvironment& aEnvironment, TRunControl* aControl)
 {
     const TEncoding* ansi = aEnvironment.Ansi;
     const TEncoding* target = TargetEncoding(aEncodingIndex, ansi);
@@ -107,16 +109,27 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
                    u"Encoding Convertation started at " + texts.DateTime(aEnvironment.Now()) +
                    u"\r\n\r\n" + u"FileName\tSource File Size\tDestination File Size\r\n\r\n");
 
+    if (aControl)
+        aControl->RunStarting(static_cast<int>(std::count_if(
+            aEntries.begin(), aEntries.end(), [](const TFileEntry& aEntry) { return aEntry.Checked; })));
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;
+        if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
+            break;
         TFileOutcome outcome{entry.FileName, {}, {}};
-        outcome.Sizes = ConvertFileEncoding(entry.FileName, target, ansi, &outcome.Details);
+        outcome.Sizes = ConvertFileEncoding(entry.FileName, target, ansi, &outcome.Details, aControl);
+        if (aControl && aControl->Stopped())
+            break; // left as it was, and not listed
         ++result.FilesCount;
         report.Add(ansi->GetString(entry.FileName) + u"\t" + ToText(outcome.Sizes.Value1) + u"\t" +
                    ToText(outcome.Sizes.Value2));
         result.Files.push_back(std::move(outcome));
+        if (aControl)
+            aControl->FileDone();
     }
+
+    result.Stopped = aControl && aControl->Stopped();
 
     report.Add(u"");
     report.Add(u"Encoding Convertation stopped at " + texts.DateTime(aEnvironment.Now()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "convert.h"
+#include "runcontrol.h"
 #include "strng.h"
 #include "textcodec.h"
 
@@ -57,6 +58,7 @@ struct TBatchResult {
     int FilesCount = 0;
     std::string ReportPath;  // where the report went; empty if nowhere
     std::string ReportError; // why it is missing
+    bool Stopped = false;    // ended early on request; Files holds those finished
 };
 
 // The display name of an encoding index: the target's name, or empty.
@@ -65,8 +67,11 @@ TText EncodingDisplayName(int aEncodingIndex);
 // Converts the checked entries into the target at aEncodingIndex (none
 // outside 0-5: saved in the ANSI code page) and writes the report named
 // "zov-report-<DateTimeStamp>.txt" to the first folder that takes it.
+// With aControl the run tells its progress and can be stopped: the file it
+// is in stays as it was, and the report lists the files finished before.
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
-                      const TBatchEnvironment& aEnvironment = {});
+                      const TBatchEnvironment& aEnvironment = {},
+                      TRunControl* aControl = nullptr);
 
 // The report's file name for a moment: "/" and NUL, which a file name
 // cannot hold, become "-".

@@ -2,6 +2,7 @@
 
 #include "FilesUnit.h"
 #include "errors.h"
+#include "runcontrol.h"
 #include "safefile.h"
 #include "transcode.h"
 
@@ -13,7 +14,7 @@ namespace trovane {
 namespace {
 
 void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEncoding* aDefault,
-             TMoxDoubleInt64Rec& aResult, TConvertDetails& aDetails)
+             TMoxDoubleInt64Rec& aResult, TConvertDetails& aDetails, TRunControl* aControl)
 {
     TFileReader reader(aFileName);
     // A file we may not write is still read through, so that an unreadable
@@ -30,6 +31,7 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEn
     const size_t bufferSize = EngineBufferSize();
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
     TBytes out;
+    int64_t read = 0;
     try {
         for (;;) {
             const size_t got = reader.Read(buffer.get(), bufferSize);
@@ -40,6 +42,10 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEn
                 transcoder.Feed(buffer.get(), got, out);
             if (writer)
                 writer->Write(out);
+            // Stopping here, the writer goes without Commit: the file stays.
+            read += static_cast<int64_t>(got);
+            if (aControl && aControl->PieceDone(read))
+                throw ERunStopped();
             if (got == 0)
                 break;
         }
@@ -58,12 +64,13 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TEn
 } // namespace
 
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TEncoding* aDefault, TConvertDetails* aDetails)
+                                       const TEncoding* aDefault, TConvertDetails* aDetails,
+                                       TRunControl* aControl)
 {
     TMoxDoubleInt64Rec result;
     TConvertDetails details;
     try {
-        Convert(aFileName, aEncoding, aDefault, result, details);
+        Convert(aFileName, aEncoding, aDefault, result, details, aControl);
     } catch (const Exception& error) {
         details.Failure = error.what();
         details.Reason = error.Reason();

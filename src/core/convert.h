@@ -8,6 +8,8 @@
 
 namespace trovane {
 
+class TRunControl;
+
 struct TMoxDoubleInt64Rec {
     int64_t Value1 = 0; // size after reading, before rewriting
     int64_t Value2 = 0; // size after rewriting
@@ -19,15 +21,19 @@ struct TConvertDetails {
     std::string Failure;  // why it failed; empty on success
     std::string Reason;   // the same in a few words, e.g. "permission denied"
     int Errno = 0;        // the system's error number behind Failure, if any
+    int ReadCodePage = 0; // a file without a mark that was not UTF-8 in a UTF-8
+                          // locale: the legacy code page it was read in; else 0
 };
 
 // Reads aFileName (its encoding told by its byte-order mark, aDefault
 // without one) and writes it back in aEncoding (null: aDefault) with that
 // encoding's mark and CR LF after every line. Never throws: a step that
 // fails ends the conversion, the sizes it did not reach stay 0, and the file
-// is left as it was.
+// is left as it was. With aControl, progress is told after every piece and
+// a stop request abandons the file before anything is put in its place.
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TEncoding* aDefault = TEncoding::Ansi(),
-                                       TConvertDetails* aDetails = nullptr);
+                                       TConvertDetails* aDetails = nullptr,
+                                       TRunControl* aControl = nullptr);
 
 } // namespace trovane
