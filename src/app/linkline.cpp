@@ -40,6 +40,15 @@ void TLinkLine::Compose()
     setAccessibleDescription(fToolTip);
 }
 
+QSize TLinkLine::sizeHint() const
+{
+    QSize hint = QLabel::sizeHint();
+    const QMargins margins = contentsMargins();
+    hint.setWidth(fontMetrics().horizontalAdvance(fLead + fLinkText) + margins.left() +
+                  margins.right() + 2 * margin() + 1);
+    return hint;
+}
+
 void TLinkLine::resizeEvent(QResizeEvent* aEvent)
 {
     QLabel::resizeEvent(aEvent);

@@ -16,6 +16,8 @@ public:
     void ShowLine(const QString& aLead, const QString& aLinkText = {}, const QString& aLink = {},
                   const QString& aToolTip = {});
     QString Lead() const { return fLead; }
+    // The room the whole line needs, uncut.
+    QSize sizeHint() const override;
     QString LinkText() const { return fLinkText; }
 
 protected:

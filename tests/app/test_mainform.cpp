@@ -246,6 +246,32 @@ class MainFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void layoutGrowsEvenlyForTheFont()
+    {
+        const QFont saved = QApplication::font();
+        QSize last;
+        for (const int points : {9, 13, 20}) {
+            QFont font = saved;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+            TMainForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // The 425 x 474 design, grown in both directions alike.
+            QVERIFY(qAbs(form.width() * 474.0 / form.height() - 425) < 2);
+            QVERIFY(form.width() >= 425 && form.width() > last.width());
+            last = form.size();
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     form.Label1, form.btnAddFiles, form.Label2, form.ComboBox1, form.btnStart,
+                     form.btnExit, form.LinkLabel1})
+                QVERIFY2(control->width() >= control->sizeHint().width(),
+                         qPrintable(QString::number(points) + control->metaObject()->className()));
+            // The help line is whole.
+            QCOMPARE(form.LinkLabel1->toolTip(), QString());
+        }
+        QApplication::setFont(saved);
+    }
+
     void layoutIsFixedAndFitsItsCaptions()
     {
         TMainForm form;
