@@ -22,8 +22,11 @@ void TMainForm::btnStartClick()
     fCheckedAtStart = CheckListBox1->CheckedCount();
     const std::vector<trovane::TFileEntry> entries = FileEntries();
     ListChanged();
-    if (!RunController->Start(entries, ComboBox1->currentIndex()))
+    if (!RunController->Start(entries, ComboBox1->currentIndex())) {
+        LinkLabel1->ShowLine(tr("The run could not be started: the system has no thread to spare."));
+        fShowsRun = true;
         return;
+    }
     SetRunning(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <system_error>
+
 TRunController::TRunController(QObject* aParent) : QObject(aParent)
 {
 }
@@ -23,7 +25,12 @@ bool TRunController::Start(std::vector<trovane::TFileEntry> aEntries, int aEncod
     fControl = std::make_unique<trovane::TRunControl>();
     fControl->OnProgress = [this](const trovane::TRunProgress& aProgress) { Told(aProgress); };
     fResult.reset();
-    fWorker = std::thread(&TRunController::Run, this, std::move(aEntries), aEncodingIndex, Environment);
+    try {
+        fWorker = std::thread(&TRunController::Run, this, std::move(aEntries), aEncodingIndex,
+                              Environment);
+    } catch (const std::system_error&) {
+        return false; // no thread to be had
+    }
     return true;
 }
 

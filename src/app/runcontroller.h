@@ -26,7 +26,7 @@ public:
     bool IsRunning() const { return fWorker.joinable(); }
     bool StopRequested() const { return fControl && fControl->StopRequested(); }
     // Starts a run of aEntries into the target at aEncodingIndex; false,
-    // and nothing done, while a run is going.
+    // and nothing done, while a run is going or when no thread can be had.
     bool Start(std::vector<trovane::TFileEntry> aEntries, int aEncodingIndex);
     // Asks the run to stop: it ends after the piece it is at, leaving that
     // file as it was. Finished follows.

@@ -6,7 +6,6 @@
 #include "resulttexts.h"
 #include "runcontroller.h"
 #include "testutil.h"
-#include "transcode.h"
 #include "zov.h"
 
 #include <QAccessible>
