@@ -6,6 +6,8 @@
 
 TRunController::TRunController(QObject* aParent) : QObject(aParent)
 {
+    fProgressTimer.setInterval(kProgressInterval);
+    connect(&fProgressTimer, &QTimer::timeout, this, &TRunController::DeliverProgress);
 }
 
 TRunController::~TRunController()
@@ -31,6 +33,7 @@ bool TRunController::Start(std::vector<trovane::TFileEntry> aEntries, int aEncod
     } catch (const std::system_error&) {
         return false; // no thread to be had
     }
+    fProgressTimer.start();
     return true;
 }
 
@@ -64,10 +67,7 @@ void TRunController::Told(const trovane::TRunProgress& aProgress)
     {
         const std::lock_guard lock(fProgressLock);
         fLatest = aProgress;
-        if (!fProgressPosted) {
-            fProgressPosted = true;
-            QMetaObject::invokeMethod(this, &TRunController::DeliverProgress, Qt::QueuedConnection);
-        }
+        fProgressNew = true;
     }
     if (WorkerHook)
         WorkerHook(aProgress);
@@ -78,11 +78,12 @@ void TRunController::DeliverProgress()
     trovane::TRunProgress latest;
     {
         const std::lock_guard lock(fProgressLock);
+        if (!fProgressNew)
+            return;
         latest = fLatest;
-        fProgressPosted = false;
+        fProgressNew = false;
     }
-    if (IsRunning())
-        emit Progress(latest);
+    emit Progress(latest);
 }
 
 void TRunController::Finish()
@@ -90,6 +91,8 @@ void TRunController::Finish()
     if (!fWorker.joinable())
         return;
     fWorker.join();
+    fProgressTimer.stop();
+    DeliverProgress();
     trovane::TBatchResult result = std::move(*fResult);
     fResult.reset();
     emit Finished(result);

@@ -6,6 +6,7 @@
 #include "runcontrol.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -43,8 +44,8 @@ public:
     std::function<void(const trovane::TRunProgress&)> WorkerHook;
 
 signals:
-    // On the window's thread. Reports that come faster than the window
-    // takes them are merged: it hears the latest.
+    // On the window's thread, at most every kProgressInterval ms: the latest
+    // report, and the last one before Finished.
     void Progress(const trovane::TRunProgress& aProgress);
     void Finished(const trovane::TBatchResult& aResult);
 
@@ -59,7 +60,12 @@ private:
     std::thread fWorker;
     std::optional<trovane::TBatchResult> fResult; // set by the worker before it ends
 
+    // The window looks at the progress now and then rather than being told
+    // of every piece: a large file has thousands, and drawing each would
+    // take time from the run.
+    static constexpr int kProgressInterval = 50;
+    QTimer fProgressTimer;
     std::mutex fProgressLock;
-    trovane::TRunProgress fLatest;  // under fProgressLock
-    bool fProgressPosted = false;   // under fProgressLock
+    trovane::TRunProgress fLatest; // under fProgressLock
+    bool fProgressNew = false;     // under fProgressLock
 };
