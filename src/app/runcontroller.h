@@ -39,8 +39,9 @@ public:
     // Where reports go, and the rest of what a run needs of the world; a run
     // takes a copy when it starts.
     trovane::TBatchEnvironment Environment;
-    // Called on the worker thread with each progress report before the
-    // window hears of it; tests hold the run at a chosen point with it.
+    // Called on the worker thread with each progress report, once it is
+    // there for the window to take; tests hold the run at a chosen point
+    // with it.
     std::function<void(const trovane::TRunProgress&)> WorkerHook;
 
 signals:
@@ -61,8 +62,8 @@ private:
     std::optional<trovane::TBatchResult> fResult; // set by the worker before it ends
 
     // The window looks at the progress now and then rather than being told
-    // of every piece: a large file has thousands, and drawing each would
-    // take time from the run.
+    // of every piece: a large file has thousands, far more than anyone can
+    // read, and each would be an event and a repaint.
     static constexpr int kProgressInterval = 50;
     QTimer fProgressTimer;
     std::mutex fProgressLock;
