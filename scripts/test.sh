@@ -21,4 +21,4 @@ cmake -S "$TROVANE_ROOT" -B "$TROVANE_ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=De
 cmake --build "$TROVANE_ASAN_BUILD" --parallel "$(nproc)" --target core_tests cli_tests
 echo "trovane: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer" >&2
 (cd "$TROVANE_ASAN_BUILD" &&
-  ctest --output-on-failure --timeout 600 -j "$(nproc)" --exclude-regex '^MainForm$')
+  ctest --output-on-failure --timeout 600 -j "$(nproc)" --exclude-regex '^MainForm')

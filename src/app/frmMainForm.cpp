@@ -1,34 +1,29 @@
 #include "frmMainForm.h"
 
 #include "FilesUnit.h"
+#include "encodingbox.h"
+#include "filelistbox.h"
+#include "linkline.h"
+#include "mainformlayout.h"
+#include "progressline.h"
+#include "runcontroller.h"
 #include "shellopen.h"
 #include "strng.h"
 #include "version.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QSessionManager>
-#include <QShortcut>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <thread>
 
 namespace {
 
@@ -41,38 +36,10 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
-// Marks check-box changes as the program's own for the life of the object.
-class TCodeChange {
-public:
-    explicit TCodeChange(int& aCounter) : fCounter(aCounter) { ++fCounter; }
-    ~TCodeChange() { --fCounter; }
-    TCodeChange(const TCodeChange&) = delete;
-    TCodeChange& operator=(const TCodeChange&) = delete;
-
-private:
-    int& fCounter;
-};
-
 QString Title()
 {
     return QString::fromStdU16String(trovane::kApplicationTitle);
 }
-
-// Where a control stands in the 96-dpi design: left, top, width, height.
-struct TPlace {
-    int left, top, width, height;
-};
-
-constexpr int kClientWidth = 425;
-constexpr int kClientHeight = 474;
-constexpr TPlace kLabel1{8, 8, 25, 13};
-constexpr TPlace kAddFiles{344, 3, 75, 25};
-constexpr TPlace kList{8, 34, 409, 376};
-constexpr TPlace kLabel2{8, 424, 47, 13};
-constexpr TPlace kCombo{72, 421, 183, 21};
-constexpr TPlace kStart{261, 419, 75, 25};
-constexpr TPlace kExit{342, 419, 75, 25};
-constexpr TPlace kLink{8, 448, 409, 17};
 
 const char* const kTag = "Tag";
 
@@ -88,26 +55,27 @@ TMainForm::TMainForm(QWidget* aParent) : QWidget(aParent)
 {
     InitResources();
     CreateControls();
-    LayOut();
+    LayOutMainForm(*this);
     FormCreate();
 }
 
 void TMainForm::CreateControls()
 {
-    Label1 = new QLabel(tr("Files:"), this);
-    btnAddFiles = new QPushButton(tr("Add File(s)..."), this);
-    CheckListBox1 = new QListWidget(this);
-    Label2 = new QLabel(tr("Encoding:"), this);
-    ComboBox1 = new QComboBox(this);
-    btnStart = new QPushButton(tr("Start!"), this);
-    btnExit = new QPushButton(tr("Exit"), this);
-    LinkLabel1 = new QLabel(this);
+    // Alt+F, A, E, S (Stop too) and X; the two menu-less labels lead to the
+    // controls right of and below them.
+    Label1 = new QLabel(tr("&Files:"), this);
+    btnAddFiles = new QPushButton(tr("&Add File(s)..."), this);
+    CheckListBox1 = new TFileListBox(this);
+    Label2 = new QLabel(tr("&Encoding:"), this);
+    ComboBox1 = new TEncodingBox(this);
+    btnStart = new QPushButton(tr("&Start!"), this);
+    btnExit = new QPushButton(tr("E&xit"), this);
+    LinkLabel1 = new TLinkLine(this);
+    ProgressLine1 = new TProgressLine(this);
+    ProgressLine1->hide();
+    RunController = new TRunController(this);
 
-    CheckListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    CheckListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (const char* name : trovane::TargetEncodingNames)
-        ComboBox1->addItem(QString::fromLatin1(name));
-    ComboBox1->setCurrentIndex(4); // UTF-8
+    Label1->setBuddy(CheckListBox1);
     Label2->setBuddy(ComboBox1);
 
     // Enter presses the focused button only; none is the default.
@@ -115,23 +83,18 @@ void TMainForm::CreateControls()
         button->setAutoDefault(true);
         button->setDefault(false);
     }
+    ShowHelpLine();
 
-    LinkLabel1->setTextFormat(Qt::RichText);
-    LinkLabel1->setText(tr("Trovane %1 rewrites text files in another encoding. "
-                           "<a href=\"%2\">Read the help</a>")
-                            .arg(QString::fromLatin1(trovane::kVersion),
-                                 HelpPageUrl().toHtmlEscaped()));
-    LinkLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                        Qt::LinksAccessibleByKeyboard);
-    LinkLabel1->setFocusPolicy(Qt::StrongFocus);
-
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFiles);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    // "*", not "*.*": on this system many text files have no dot at all.
-    OpenDialog1->setNameFilters({tr("All Files (*)"), tr("Text Files (*.txt)")});
-    OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().first());
-    OpenDialog1->setSizeGripEnabled(true);
+    Label1->setAccessibleName(tr("Files"));
+    btnAddFiles->setAccessibleName(tr("Add files"));
+    CheckListBox1->setAccessibleName(tr("Files"));
+    CheckListBox1->setAccessibleDescription(tr("The files to convert; only checked ones are"));
+    Label2->setAccessibleName(tr("Encoding"));
+    ComboBox1->setAccessibleName(tr("Encoding"));
+    ComboBox1->setAccessibleDescription(tr("The encoding the files are rewritten in"));
+    btnStart->setAccessibleName(tr("Start"));
+    btnExit->setAccessibleName(tr("Exit"));
+    ProgressLine1->setAccessibleName(tr("Progress"));
 
     PopupMenu1 = new QMenu(this);
     CheckAll1 = PopupMenu1->addAction(tr("Check All"));
@@ -156,52 +119,18 @@ void TMainForm::CreateControls()
     connect(btnStart, &QPushButton::clicked, this, &TMainForm::btnStartClick);
     connect(btnExit, &QPushButton::clicked, this, &TMainForm::btnExitClick);
     connect(LinkLabel1, &QLabel::linkActivated, this, &TMainForm::LinkLabel1LinkClick);
-    connect(CheckListBox1, &QListWidget::itemChanged, this, &TMainForm::ItemChanged);
-    connect(CheckListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& aAt) {
-        PopupMenu1->popup(CheckListBox1->viewport()->mapToGlobal(aAt));
-    });
+    connect(CheckListBox1, &TFileListBox::UserCheckChanged, this,
+            &TMainForm::CheckListBox1ClickCheck);
+    connect(CheckListBox1, &TFileListBox::MenuRequested, PopupMenu1,
+            [this](const QPoint& aAt) { PopupMenu1->popup(aAt); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ListChanged);
     connect(this, &TMainForm::CheckListBox1ClickCheck, this, &TMainForm::RefreshControls);
-    // Esc presses Exit, unless the focused control uses Esc itself.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, btnExit, &QPushButton::click);
-    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(RunController, &TRunController::Progress, ProgressLine1, &TProgressLine::ShowProgress);
+    connect(RunController, &TRunController::Finished, this, &TMainForm::RunFinished);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &TMainForm::CommitData);
-}
-
-// The 96-dpi design, grown evenly wherever the desktop's font needs more
-// room, so that no caption is cut.
-void TMainForm::LayOut()
-{
-    const QFontMetrics metrics(font());
-    double scale = std::max(1.0, metrics.height() / 13.0);
-    auto fit = [&scale](QWidget* aControl, int aDesignWidth) {
-        scale = std::max(scale, aControl->sizeHint().width() / static_cast<double>(aDesignWidth));
-    };
-    fit(btnAddFiles, kAddFiles.width);
-    fit(btnStart, kStart.width);
-    fit(btnExit, kExit.width);
-    fit(ComboBox1, kCombo.width);
-    fit(Label1, kList.top - kLabel1.left);       // room up to the list
-    fit(Label2, kCombo.left - kLabel2.left - 4); // room up to the combo box
-    fit(LinkLabel1, kLink.width);
-
-    auto place = [scale](QWidget* aControl, const TPlace& aPlace, bool aKeepHintHeight) {
-        const int height = static_cast<int>(std::lround(aPlace.height * scale));
-        const int hinted = aKeepHintHeight ? std::max(height, aControl->sizeHint().height()) : height;
-        aControl->setGeometry(static_cast<int>(std::lround(aPlace.left * scale)),
-                              static_cast<int>(std::lround(aPlace.top * scale)) - (hinted - height) / 2,
-                              static_cast<int>(std::lround(aPlace.width * scale)), hinted);
-    };
-    place(Label1, {kLabel1.left, kLabel1.top, kList.top - kLabel1.left, kLabel1.height}, true);
-    place(btnAddFiles, kAddFiles, true);
-    place(CheckListBox1, kList, false);
-    place(Label2, {kLabel2.left, kLabel2.top, kCombo.left - kLabel2.left - 4, kLabel2.height}, true);
-    place(ComboBox1, kCombo, true);
-    place(btnStart, kStart, true);
-    place(btnExit, kExit, true);
-    place(LinkLabel1, kLink, true);
-    setFixedSize(static_cast<int>(std::lround(kClientWidth * scale)),
-                 static_cast<int>(std::lround(kClientHeight * scale)));
+        connect(application, &QGuiApplication::saveStateRequest, this, &TMainForm::SaveState);
+    }
 }
 
 void TMainForm::FormCreate()
@@ -247,59 +176,65 @@ void TMainForm::FormActivate()
 
 void TMainForm::RefreshControls()
 {
-    btnStart->setEnabled(CheckListBox1->count() > 0);
+    if (!IsRunning())
+        btnStart->setEnabled(CheckListBox1->count() > 0);
+}
+
+bool TMainForm::IsRunning() const
+{
+    return RunController->IsRunning();
 }
 
 void TMainForm::AddFile(const std::string& aFileName)
 {
-    const TCodeChange change(fChangingByCode);
-    auto* item = new QListWidgetItem(QString::fromStdU16String(trovane::FromLocal(aFileName)));
-    item->setData(Qt::UserRole, QByteArray::fromStdString(aFileName));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Checked);
-    CheckListBox1->addItem(item);
+    ListChanged();
+    CheckListBox1->AddFile(aFileName);
 }
 
 std::vector<trovane::TFileEntry> TMainForm::FileEntries() const
 {
-    std::vector<trovane::TFileEntry> entries;
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        const QListWidgetItem* item = CheckListBox1->item(i);
-        entries.push_back(
-            {item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked});
-    }
-    return entries;
+    return CheckListBox1->Entries();
 }
 
-void TMainForm::ItemChanged(QListWidgetItem*)
+void TMainForm::ListChanged()
 {
-    if (fChangingByCode == 0)
-        emit CheckListBox1ClickCheck();
+    if (!fShowsRun)
+        return;
+    fShowsRun = false;
+    CheckListBox1->ClearResults();
+    ShowHelpLine();
+}
+
+void TMainForm::ShowHelpLine()
+{
+    LinkLabel1->ShowLine(tr("Trovane %1 rewrites text files in another encoding. ")
+                             .arg(QString::fromLatin1(trovane::kVersion)),
+                         tr("Read the help"), HelpPageUrl());
 }
 
 void TMainForm::btnAddFilesClick()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted)
+    // A new dialog each time: nothing of the last one (a typed name, its
+    // completion list) is left over; only its folder is kept.
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // "*", not "*.*": on this system many text files have no dot at all.
+    dialog.setNameFilters({tr("All Files (*)"), tr("Text Files (*.txt)")});
+    dialog.selectNameFilter(dialog.nameFilters().first());
+    dialog.setSizeGripEnabled(true);
+    if (!fDialogFolder.isEmpty())
+        dialog.setDirectory(fDialogFolder);
+    if (dialog.exec() != QDialog::Accepted)
         return;
+    fDialogFolder = dialog.directory().absolutePath();
     const TBusyCursor busy;
     struct TRefresh {
         TMainForm* form;
         ~TRefresh() { form->RefreshControls(); }
     } refresh{this};
-    for (const QString& file : OpenDialog1->selectedFiles())
+    for (const QString& file : dialog.selectedFiles())
         AddFile(QFile::encodeName(file).toStdString());
-}
-
-void TMainForm::btnStartClick()
-{
-    const std::vector<trovane::TFileEntry> entries = FileEntries();
-    const TBusyCursor busy;
-    try {
-        trovane::RunBatch(entries, ComboBox1->currentIndex());
-    } catch (const std::exception&) {
-        // A run that cannot go on (out of memory) ends quietly, as a failed
-        // conversion does; an exception must not leave a Qt slot.
-    }
 }
 
 void TMainForm::btnExitClick()
@@ -307,24 +242,15 @@ void TMainForm::btnExitClick()
     close();
 }
 
-void TMainForm::SetAllChecked(bool (*aNewState)(bool))
-{
-    const TCodeChange change(fChangingByCode);
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        QListWidgetItem* item = CheckListBox1->item(i);
-        item->setCheckState(aNewState(item->checkState() == Qt::Checked) ? Qt::Checked
-                                                                         : Qt::Unchecked);
-    }
-}
-
 void TMainForm::Clear1Click()
 {
     const QObject* item = sender();
     switch (item ? item->property(kTag).toInt() : -1) {
-    case 0: SetAllChecked([](bool) { return true; }); break;
-    case 1: SetAllChecked([](bool) { return false; }); break;
-    case 2: SetAllChecked([](bool aChecked) { return !aChecked; }); break;
+    case 0: CheckListBox1->SetAllChecked([](bool) { return true; }); break;
+    case 1: CheckListBox1->SetAllChecked([](bool) { return false; }); break;
+    case 2: CheckListBox1->SetAllChecked([](bool aChecked) { return !aChecked; }); break;
     case 3:
+        ListChanged();
         CheckListBox1->clear();
         RefreshControls();
         break;
@@ -332,8 +258,23 @@ void TMainForm::Clear1Click()
     }
 }
 
+// Esc presses Exit, as in a dialog: it arrives here only when the focused
+// control has no use for it (an open drop-down list keeps it).
+void TMainForm::keyPressEvent(QKeyEvent* aEvent)
+{
+    if (aEvent->key() == Qt::Key_Escape && aEvent->modifiers() == Qt::NoModifier) {
+        if (btnExit->isEnabled())
+            btnExit->click();
+        aEvent->accept();
+        return;
+    }
+    QWidget::keyPressEvent(aEvent);
+}
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* aEvent)
 {
+    if (IsRunning())
+        return;
     const QList<QUrl> urls = aEvent->mimeData()->urls();
     if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& aUrl) { return aUrl.isLocalFile(); }))
         aEvent->acceptProposedAction();
@@ -341,6 +282,8 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* aEvent)
 
 void TMainForm::dropEvent(QDropEvent* aEvent)
 {
+    if (IsRunning())
+        return;
     WMDropFiles(aEvent->mimeData());
     aEvent->acceptProposedAction();
 }
@@ -362,69 +305,11 @@ void TMainForm::WMDropFiles(const QMimeData* aData)
     }
 }
 
-bool TMainForm::FormCloseQuery()
-{
-    if (fConsoleProcessing || CheckListBox1->count() == 0)
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Confirm"), tr("Do you really want to exit?"),
-                    QMessageBox::NoButton);
-    QPushButton* yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(tr("&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    return box.clickedButton() == yes;
-}
-
-void TMainForm::closeEvent(QCloseEvent* aEvent)
-{
-    if (FormCloseQuery())
-        aEvent->accept();
-    else
-        aEvent->ignore();
-}
-
-void TMainForm::CommitData(QSessionManager& aManager)
-{
-    // The desktop session is ending: the same question as any close.
-    if (fConsoleProcessing || CheckListBox1->count() == 0 || !aManager.allowsInteraction())
-        return;
-    const bool canClose = FormCloseQuery();
-    aManager.release();
-    if (!canClose)
-        aManager.cancel();
-}
-
 void TMainForm::LinkLabel1LinkClick(const QString& aLink)
 {
-    OpenDocument(aLink);
-}
-
-QString HelpPageUrl()
-{
-    const QDir folder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                   : QDir::currentPath());
-    // Beside the program in its build folder; under share/doc when installed.
-    for (const QString& candidate :
-         {QStringLiteral("help.html"), QStringLiteral("../share/doc/trovane/help.html")}) {
-        const QFileInfo page(folder.filePath(candidate));
-        if (page.isFile())
-            return QUrl::fromLocalFile(page.canonicalFilePath()).toString();
-    }
-    return QUrl::fromLocalFile(folder.filePath(QStringLiteral("../share/doc/trovane/help.html")))
-        .toString();
-}
-
-void WaitPumping(int aMs)
-{
-    if (aMs <= 0)
+    if (OpenDocument(aLink) || aLink == HelpPageUrl())
         return;
-    if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(aMs));
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(aMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    // The report could not be shown: at least say where it is.
+    QMessageBox::information(this, Title(),
+                             tr("The report is at\n%1").arg(QUrl(aLink).toLocalFile()));
 }

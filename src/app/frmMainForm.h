@@ -1,7 +1,16 @@
-// The main window: the file list, the encoding choice, Start and Exit.
+// The main window: the file list, the encoding choice, Start (Stop while a
+// run goes) and Exit, and the line below them.
+//
+// frmMainForm.cpp makes the controls and handles the list's commands, drops,
+// keys and the link; mainformrun.cpp starts and stops runs and shows their
+// outcome; mainformclose.cpp asks before closing. The layout is in
+// mainformlayout, the list with its results in filelistbox, the worker
+// thread in runcontroller, the lines below the buttons in linkline and
+// progressline, the encoding choice in encodingbox.
 #pragma once
 
 #include "batchrun.h"
+#include "desktop.h"
 
 #include <QWidget>
 
@@ -10,14 +19,15 @@
 
 class QAction;
 class QComboBox;
-class QFileDialog;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
 class QMimeData;
 class QPushButton;
 class QSessionManager;
+class TFileListBox;
+class TLinkLine;
+class TProgressLine;
+class TRunController;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -36,16 +46,17 @@ public:
     // Decides whether a close request goes ahead; asks while files are
     // listed.
     bool FormCloseQuery();
+    bool IsRunning() const;
 
     QLabel* Label1;
     QPushButton* btnAddFiles;
-    QListWidget* CheckListBox1;
+    TFileListBox* CheckListBox1;
     QLabel* Label2;
     QComboBox* ComboBox1;
     QPushButton* btnStart;
     QPushButton* btnExit;
-    QLabel* LinkLabel1;
-    QFileDialog* OpenDialog1;
+    TLinkLine* LinkLabel1;
+    TProgressLine* ProgressLine1; // in the link line's place during a run
     QMenu* PopupMenu1;
     QAction* CheckAll1;
     QAction* UncheckAll1;
@@ -53,9 +64,11 @@ public:
     QAction* Invert1;
     QAction* N2;
     QAction* Clear1;
+    TRunController* RunController;
 
 public slots:
     void btnAddFilesClick();
+    // Starts a run; during one, stops it.
     void btnStartClick();
     void btnExitClick();
     // The four list-menu commands, told apart by the sender's "Tag".
@@ -71,27 +84,29 @@ protected:
     void closeEvent(QCloseEvent* aEvent) override;
     void dragEnterEvent(QDragEnterEvent* aEvent) override;
     void dropEvent(QDropEvent* aEvent) override;
+    void keyPressEvent(QKeyEvent* aEvent) override;
     void showEvent(QShowEvent* aEvent) override;
 
 private:
+    void CreateControls();
     void FormCreate();
     void FormActivate();
     void WMDropFiles(const QMimeData* aData);
     void CommitData(QSessionManager& aManager);
-    void CreateControls();
-    void LayOut();
-    void SetAllChecked(bool (*aNewState)(bool));
-    void ItemChanged(QListWidgetItem* aItem);
+    void SaveState(QSessionManager& aManager);
+    // The list or the target changed: the last run's results go.
+    void ListChanged();
+    void ShowHelpLine();
+    // Asks the run to stop; it ends after the piece it is at.
+    void StopRun();
+    void SetRunning(bool aRunning);
+    void RunFinished(const trovane::TBatchResult& aResult);
 
     bool fConsoleProcessing = false;
     bool fActivated = false;
     bool fPlaced = false;
-    int fChangingByCode = 0; // check boxes being set by the program
+    bool fCloseAfterRun = false; // the user chose to exit during the run
+    bool fShowsRun = false;      // the last run's results and summary are shown
+    int fCheckedAtStart = 0;
+    QString fDialogFolder;       // where the open-file dialog was left
 };
-
-// Waits aMs milliseconds while keeping the application's events flowing
-// (just waits where there is no application object).
-void WaitPumping(int aMs);
-
-// The address of the help page installed beside the program.
-QString HelpPageUrl();

@@ -1,5 +1,6 @@
 #include "batchrun.h"
 
+#include "FilesUnit.h"
 #include "errors.h"
 #include "reportfile.h"
 #include "shownames.h"
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -85,7 +87,7 @@ std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const
 }
 
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
-                      const TBatchEnvironment& aEnvironment)
+                      const TBatchEnvironment& aEnvironment, TRunControl* aControl)
 {
     const TEncoding* ansi = aEnvironment.Ansi;
     const TEncoding* target = TargetEncoding(aEncodingIndex, ansi);
@@ -101,17 +103,28 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
                    u"Encoding Convertation started at " + texts.DateTime(aEnvironment.Now()) +
                    u"\r\n\r\n" + u"FileName\tSource File Size\tDestination File Size\r\n\r\n");
 
+    if (aControl)
+        aControl->RunStarting(static_cast<int>(std::count_if(
+            aEntries.begin(), aEntries.end(), [](const TFileEntry& aEntry) { return aEntry.Checked; })));
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;
+        if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
+            break;
         TFileOutcome outcome{entry.FileName, {}, {}};
         outcome.Sizes = ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
-                                            &outcome.Details);
+                                            &outcome.Details, aControl);
+        if (aControl && aControl->Stopped())
+            break; // left as it was, and not listed
         ++result.FilesCount;
         report.Add(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(outcome.Sizes.Value1) +
                    u"\t" + ToText(outcome.Sizes.Value2));
         result.Files.push_back(std::move(outcome));
+        if (aControl)
+            aControl->FileDone();
     }
+
+    result.Stopped = aControl && aControl->Stopped();
 
     report.Add(u"");
     report.Add(u"Encoding Convertation stopped at " + texts.DateTime(aEnvironment.Now()));

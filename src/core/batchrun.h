@@ -4,6 +4,7 @@
 
 #include "convert.h"
 #include "statefolder.h"
+#include "runcontrol.h"
 #include "strng.h"
 #include "textcodec.h"
 
@@ -62,6 +63,7 @@ struct TBatchResult {
     int FilesCount = 0;
     std::string ReportPath;  // where the report went; empty if nowhere
     std::string ReportError; // why it is missing
+    bool Stopped = false;    // ended early on request; Files holds those finished
 };
 
 // The display name of an encoding index: the target's name, or empty.
@@ -71,9 +73,12 @@ TText EncodingDisplayName(int aEncodingIndex);
 // outside 0-5: saved in the ANSI code page) and writes the report named
 // "zov-report-<DateTimeStamp>.txt" to the first folder that takes it, as a
 // new file: " (2)", " (3)" ... before ".txt" where the name is taken. File
-// names show in the report as ShowFileName shows them.
+// names show in the report as ShowFileName shows them. With aControl the run
+// tells its progress and can be stopped: the file it is in stays as it was,
+// and the report lists the files finished before.
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
-                      const TBatchEnvironment& aEnvironment = {});
+                      const TBatchEnvironment& aEnvironment = {},
+                      TRunControl* aControl = nullptr);
 
 // The report's file name for a moment: "/" and NUL, which a file name
 // cannot hold, become "-".

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "filereader.h"
 #include "filewriter.h"
+#include "runcontrol.h"
 #include "transcode.h"
 
 #include <memory>
@@ -12,15 +13,41 @@ namespace trovane {
 
 namespace {
 
-// The file being read, for the transcoder.
+// The file being read, for the transcoder. With a run control, each piece
+// is told once it has been converted and written, and a stop asked for
+// meanwhile ends the conversion before anything takes the file's place.
 class TReaderSource final : public TByteSource {
 public:
-    explicit TReaderSource(TFileReader& aReader) : fReader(aReader) {}
-    size_t Read(char* aBuffer, size_t aSize) override { return fReader.Read(aBuffer, aSize); }
-    void Rewind() override { fReader.Rewind(); }
+    TReaderSource(TFileReader& aReader, TRunControl* aControl)
+        : fReader(aReader), fControl(aControl)
+    {
+    }
+    size_t Read(char* aBuffer, size_t aSize) override
+    {
+        if (fPieces++ > 0)
+            CheckIn(); // the piece before this one is written
+        const size_t got = fReader.Read(aBuffer, aSize);
+        fRead += static_cast<int64_t>(got);
+        return got;
+    }
+    void Rewind() override
+    {
+        fReader.Rewind();
+        fRead = 0;
+        fPieces = 0;
+    }
+    // Tells the bytes read so far; throws ERunStopped when the run stops.
+    void CheckIn()
+    {
+        if (fControl && fControl->PieceDone(fRead))
+            throw ERunStopped();
+    }
 
 private:
     TFileReader& fReader;
+    TRunControl* fControl;
+    int64_t fRead = 0;
+    int fPieces = 0;
 };
 
 // The new content; with no writer (the file may not be written) it is
@@ -45,7 +72,7 @@ private:
 
 void Convert(const std::string& aFileName, const TEncoding* aEncoding,
              const TNoMarkReading& aNoMark, TMoxDoubleInt64Rec& aResult,
-             TConvertDetails& aDetails)
+             TConvertDetails& aDetails, TRunControl* aControl)
 {
     TFileReader reader(aFileName, TOpenFor::Replacing);
     // A file we may not write is still read through, so that an unreadable
@@ -58,11 +85,12 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
         refused = error;
     }
 
-    TReaderSource source(reader);
+    TReaderSource source(reader, aControl);
     TWriterSink sink(writer ? &*writer : nullptr);
     TTranscodeResult transcoded;
     try {
         transcoded = Transcode(source, sink, aEncoding, aNoMark);
+        source.CheckIn(); // the last piece, written: a stop still leaves the file
     } catch (const EWriteError&) {
         aResult.Value1 = reader.Size(); // the file was read; the save failed
         throw;
@@ -80,19 +108,21 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
 } // namespace
 
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TEncoding* aDefault, TConvertDetails* aDetails)
+                                       const TEncoding* aDefault, TConvertDetails* aDetails,
+                                       TRunControl* aControl)
 {
     return ConvertFileEncoding(aFileName, aEncoding ? aEncoding : aDefault,
-                               NoMarkReadingFor(aDefault, LocaleName()), aDetails);
+                               NoMarkReadingFor(aDefault, LocaleName()), aDetails, aControl);
 }
 
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TNoMarkReading& aNoMark, TConvertDetails* aDetails)
+                                       const TNoMarkReading& aNoMark, TConvertDetails* aDetails,
+                                       TRunControl* aControl)
 {
     TMoxDoubleInt64Rec result;
     TConvertDetails details;
     try {
-        Convert(aFileName, aEncoding, aNoMark, result, details);
+        Convert(aFileName, aEncoding, aNoMark, result, details, aControl);
     } catch (const Exception& error) {
         details.Failure = error.what();
         details.Reason = error.Reason();

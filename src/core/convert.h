@@ -8,6 +8,8 @@
 
 namespace trovane {
 
+class TRunControl;
+
 struct TMoxDoubleInt64Rec {
     int64_t Value1 = 0; // size after reading, before rewriting
     int64_t Value2 = 0; // size after rewriting
@@ -28,16 +30,19 @@ struct TConvertDetails {
 // without one) and writes it back in aEncoding with that encoding's mark and
 // CR LF after every line. Never throws: a step that fails ends the
 // conversion, the sizes it did not reach stay 0, and the file is left as it
-// was.
+// was. With aControl, progress is told after every piece and a stop request
+// abandons the file before anything is put in its place.
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TNoMarkReading& aNoMark,
-                                       TConvertDetails* aDetails = nullptr);
+                                       TConvertDetails* aDetails = nullptr,
+                                       TRunControl* aControl = nullptr);
 
 // The same with aDefault as "ANSI": aEncoding null means aDefault, and a
 // file without a mark is read as the locale reads it with that "ANSI"
 // (NoMarkReadingFor).
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TEncoding* aDefault = TEncoding::Ansi(),
-                                       TConvertDetails* aDetails = nullptr);
+                                       TConvertDetails* aDetails = nullptr,
+                                       TRunControl* aControl = nullptr);
 
 } // namespace trovane

@@ -1,109 +1,66 @@
-// The main window as a person uses it, on Qt's offscreen platform.
+// The main window as a person uses it, on Qt's offscreen platform: its
+// layout, the list and its commands, the dialog, the keyboard, closing.
+#include "filelistbox.h"
+#include "formtest.h"
 #include "frmMainForm.h"
+#include "linkline.h"
+#include "progressline.h"
 #include "testutil.h"
 #include "version.h"
 #include "zov.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
-#include <QUrl>
 #include <QtTest>
 
-#include <functional>
-
+using namespace formtest;
 using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::WriteFile;
-
-namespace {
-
-// Runs aAnswer on the next modal window to appear (a message box or the
-// file dialog), once the event loop shows it.
-void WhenModalAppears(const std::function<void(QWidget*)>& aAnswer)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, aAnswer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            aAnswer(modal);
-        }
-    });
-    timer->start(10);
-}
-
-// Clicks the message box's button with the given text; records the box.
-struct TBoxAnswer {
-    QString title, text, clicked;
-    QStringList buttons;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString defaultButton;
-};
-
-void AnswerBox(TBoxAnswer& aRecord, const QString& aButton)
-{
-    WhenModalAppears([&aRecord, aButton](QWidget* aModal) {
-        auto* box = qobject_cast<QMessageBox*>(aModal);
-        QVERIFY(box);
-        aRecord.title = box->windowTitle();
-        aRecord.text = box->text();
-        aRecord.icon = box->icon();
-        if (box->defaultButton())
-            aRecord.defaultButton = box->defaultButton()->text();
-        for (QAbstractButton* button : box->buttons()) {
-            aRecord.buttons << button->text();
-            if (button->text() == aButton) {
-                aRecord.clicked = aButton;
-                button->click();
-            }
-        }
-    });
-}
-
-QStringList Names(const TMainForm& aForm)
-{
-    QStringList names;
-    for (const auto& entry : aForm.FileEntries())
-        names << QString::fromStdString(entry.FileName);
-    return names;
-}
-
-QList<bool> Checks(const TMainForm& aForm)
-{
-    QList<bool> checks;
-    for (const auto& entry : aForm.FileEntries())
-        checks << entry.Checked;
-    return checks;
-}
-
-// Receives the addresses the desktop is asked to open.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& aUrl) { urls << aUrl; }
-};
-
-} // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void layoutGrowsEvenlyForTheFont()
+    {
+        const QFont saved = QApplication::font();
+        QSize last;
+        for (const int points : {9, 13, 20}) {
+            QFont font = saved;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+            TMainForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // The 425 x 474 design, grown in both directions alike.
+            QVERIFY(qAbs(form.width() * 474.0 / form.height() - 425) < 2);
+            QVERIFY(form.width() >= 425 && form.width() > last.width());
+            last = form.size();
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     form.Label1, form.btnAddFiles, form.Label2, form.ComboBox1, form.btnStart,
+                     form.btnExit, form.LinkLabel1})
+                QVERIFY2(control->width() >= control->sizeHint().width(),
+                         qPrintable(QString::number(points) + control->metaObject()->className()));
+            // The help line is whole.
+            QCOMPARE(form.LinkLabel1->toolTip(), QString());
+        }
+        QApplication::setFont(saved);
+    }
+
     void layoutIsFixedAndFitsItsCaptions()
     {
         TMainForm form;
@@ -115,8 +72,11 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form.ComboBox1->count(), 6);
         QCOMPARE(form.ComboBox1->currentText(), QString("UTF-8"));
-        QCOMPARE(form.btnAddFiles->text(), QString("Add File(s)..."));
-        QCOMPARE(form.btnStart->text(), QString("Start!"));
+        QCOMPARE(MnemonicFree(form.Label1->text()), QString("Files:"));
+        QCOMPARE(MnemonicFree(form.btnAddFiles->text()), QString("Add File(s)..."));
+        QCOMPARE(MnemonicFree(form.Label2->text()), QString("Encoding:"));
+        QCOMPARE(MnemonicFree(form.btnStart->text()), QString("Start!"));
+        QCOMPARE(MnemonicFree(form.btnExit->text()), QString("Exit"));
         for (QWidget* control : std::initializer_list<QWidget*>{
                  form.Label1, form.btnAddFiles, form.Label2, form.ComboBox1, form.btnStart,
                  form.btnExit, form.LinkLabel1}) {
@@ -124,6 +84,11 @@ private slots:
                      qPrintable(control->metaObject()->className()));
             QVERIFY(form.rect().contains(control->geometry()));
         }
+        // The progress line takes the link line's place, within the window.
+        QVERIFY(!form.ProgressLine1->isVisible());
+        QCOMPARE(form.ProgressLine1->x(), form.LinkLabel1->x());
+        QCOMPARE(form.ProgressLine1->width(), form.LinkLabel1->width());
+        QVERIFY(form.rect().contains(form.ProgressLine1->geometry()));
         // Focus starts on "Add File(s)..." and tabs through in order.
         QCOMPARE(QApplication::focusWidget(), form.btnAddFiles);
         QList<QWidget*> chain;
@@ -188,6 +153,17 @@ private slots:
         QVERIFY(!form.btnStart->isEnabled());
     }
 
+    void longPathsShowTheirFileName()
+    {
+        TMainForm form;
+        const std::string path = "/home/someone/" + std::string(300, 'd') + "/the name.txt";
+        form.AddFile(path);
+        // Cut in the middle, so that the end of the path stays in sight,
+        // and whole in the tooltip.
+        QCOMPARE(form.CheckListBox1->textElideMode(), Qt::ElideMiddle);
+        QCOMPARE(form.CheckListBox1->item(0)->toolTip(), QString::fromStdString(path));
+    }
+
     void dropAddsLocalFilesInOrderAndSkipsFolders()
     {
         TempDir dir;
@@ -218,35 +194,61 @@ private slots:
         QVERIFY(form.btnStart->isEnabled());
     }
 
-    void addFilesThroughTheDialog()
+    void addFilesThroughANewDialogEachTime()
     {
         TempDir dir;
         WriteFile(dir / "Makefile", "all:\n");
         WriteFile(dir / "b.txt", "b\n");
         TMainForm form;
-        form.OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-        form.OpenDialog1->setDirectory(QString::fromStdString(dir.Path()));
-        WhenModalAppears([](QWidget* aModal) { qobject_cast<QDialog*>(aModal)->reject(); });
+        const QString folder = QString::fromStdString(dir.Path());
+        WhenModalAppears([folder](QWidget* aModal) {
+            qobject_cast<QFileDialog*>(aModal)->setDirectory(folder);
+            qobject_cast<QDialog*>(aModal)->reject();
+        });
         form.btnAddFiles->click();
         QCOMPARE(form.CheckListBox1->count(), 0);
         QVERIFY(!form.btnStart->isEnabled());
 
-        // The first filter shows files without a dot too.
-        QCOMPARE(form.OpenDialog1->selectedNameFilter(), QString("All Files (*)"));
-        WhenModalAppears([](QWidget* aModal) {
-            // As a person types two names and presses Enter.
+        // As a person types two names and presses Enter; the first filter
+        // shows files without a dot too.
+        QString filter;
+        WhenModalAppears([&filter, folder](QWidget* aModal) {
+            auto* dialog = qobject_cast<QFileDialog*>(aModal);
+            QVERIFY(dialog);
+            filter = dialog->selectedNameFilter();
+            dialog->setDirectory(folder);
             auto* name = aModal->findChild<QLineEdit*>("fileNameEdit");
             QVERIFY(name);
             name->setText("\"Makefile\" \"b.txt\"");
             QTest::keyClick(name, Qt::Key_Return);
         });
         form.btnAddFiles->click();
+        QCOMPARE(filter, QString("All Files (*)"));
         QCOMPARE(form.CheckListBox1->count(), 2);
         QStringList names = Names(form);
         names.sort();
         QCOMPARE(names, (QStringList{QString::fromStdString(dir / "Makefile"),
                                      QString::fromStdString(dir / "b.txt")}));
         QVERIFY(form.btnStart->isEnabled());
+        // Nothing of the dialog stays behind (a completion list would
+        // float over the list and take the next click).
+        QTest::qWait(50);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible() || widget == &form, widget->metaObject()->className());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+        // The next dialog starts empty, in the folder the last one was in.
+        QString typed = "?", opened;
+        WhenModalAppears([&typed, &opened](QWidget* aModal) {
+            auto* name = aModal->findChild<QLineEdit*>("fileNameEdit");
+            typed = name ? name->text() : "?";
+            opened = qobject_cast<QFileDialog*>(aModal)->directory().absolutePath();
+            qobject_cast<QDialog*>(aModal)->reject();
+        });
+        form.btnAddFiles->click();
+        QCOMPARE(typed, QString());
+        QCOMPARE(opened, QDir(folder).absolutePath());
+        QCOMPARE(form.CheckListBox1->count(), 2);
         form.SetConsoleProcessing(true);
     }
 
@@ -270,14 +272,17 @@ private slots:
         QVERIFY(form.isVisible());
         QCOMPARE(form.CheckListBox1->count(), 1);
 
-        // Esc is Exit.
-        TBoxAnswer escape;
-        AnswerBox(escape, "&No");
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(escape.clicked, QString("&No"));
-        QVERIFY(form.isVisible());
+        // Esc is Exit, from any control that has no use for it.
+        ShowActive(form);
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 form.btnAddFiles, form.CheckListBox1, form.ComboBox1, form.btnStart}) {
+            control->setFocus();
+            TBoxAnswer escape;
+            AnswerBox(escape, "&No");
+            PressKey(form, Qt::Key_Escape);
+            QCOMPARE(escape.clicked, QString("&No"));
+            QVERIFY(form.isVisible());
+        }
 
         TBoxAnswer yes;
         AnswerBox(yes, "&Yes");
@@ -290,51 +295,119 @@ private slots:
         QVERIFY(form.close());
     }
 
+    void escapeOnAnOpenDropDownOnlyClosesIt()
+    {
+        TMainForm form;
+        form.AddFile("a.txt");
+        ShowActive(form);
+        form.ComboBox1->setFocus();
+        PressKey(form, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(form.ComboBox1->view()->isVisible());
+        TModalWatch asked;
+        PressKey(form, Qt::Key_Escape);
+        QTest::qWait(100);
+        QVERIFY(!form.ComboBox1->view()->isVisible());
+        QVERIFY(!asked.Seen());
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.ComboBox1->currentText(), QString("UTF-8"));
+        form.SetConsoleProcessing(true);
+    }
+
+    void keyboardReachesEveryControl()
+    {
+        TUrlCatcher catcher;
+        TMainForm form;
+        form.AddFile("/a.txt");
+        form.AddFile("/b.txt");
+        ShowActive(form);
+
+        // Mnemonics: one letter each, and the labels lead to their controls.
+        QSet<QKeySequence> letters;
+        for (const QString& text : {form.Label1->text(), form.btnAddFiles->text(),
+                                    form.Label2->text(), form.btnStart->text(),
+                                    form.btnExit->text()}) {
+            const QKeySequence letter = QKeySequence::mnemonic(text);
+            QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(text));
+            letters << letter;
+        }
+        PressKey(form, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), form.CheckListBox1);
+        PressKey(form, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), form.ComboBox1);
+
+        // Shift+F10 and the Menu key open the list menu at the current
+        // entry; Esc closes it and does nothing more.
+        form.CheckListBox1->setFocus();
+        form.CheckListBox1->setCurrentRow(1);
+        const QRect entry(
+            form.CheckListBox1->viewport()->mapToGlobal(
+                form.CheckListBox1->visualItemRect(form.CheckListBox1->item(1)).topLeft()),
+            form.CheckListBox1->visualItemRect(form.CheckListBox1->item(1)).size());
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+              std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+            PressKey(form, key, modifiers);
+            QTRY_VERIFY(form.PopupMenu1->isVisible());
+            QVERIFY(qAbs(form.PopupMenu1->y() - entry.bottom()) <= 2);
+            QVERIFY(form.PopupMenu1->x() >= entry.left() && form.PopupMenu1->x() < entry.right());
+            TModalWatch asked;
+            PressKey(form, Qt::Key_Escape);
+            QTRY_VERIFY(!form.PopupMenu1->isVisible());
+            QTest::qWait(50);
+            QVERIFY(!asked.Seen());
+            QCOMPARE(QApplication::focusWidget(), form.CheckListBox1);
+        }
+
+        // Tab from Exit lands on the link itself: Enter opens it at once.
+        form.btnExit->setFocus();
+        PressKey(form, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.LinkLabel1);
+        PressKey(form, Qt::Key_Return);
+        QCOMPARE(catcher.urls.size(), 1);
+        PressKey(form, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.btnAddFiles);
+        PressKey(form, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form.LinkLabel1);
+        PressKey(form, Qt::Key_Return);
+        QCOMPARE(catcher.urls.size(), 2);
+
+        // Every control tells assistive technology its name.
+        const QList<QWidget*> controls = form.findChildren<QWidget*>();
+        int named = 0;
+        for (QWidget* control : controls) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLabel*>(control) &&
+                !qobject_cast<QAbstractItemView*>(control) && !qobject_cast<QComboBox*>(control) &&
+                !qobject_cast<QProgressBar*>(control))
+                continue;
+            if (control->window() != &form || qobject_cast<QAbstractItemView*>(control->parent()))
+                continue; // the drop-down's own list
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     control->metaObject()->className());
+            ++named;
+        }
+        QVERIFY(named >= 10);
+
+        // A desktop session brings the window back with no argument, so
+        // that nothing is taken for files and an encoding.
+        QCOMPARE(SessionRestartCommand(), QStringList{QCoreApplication::applicationFilePath()});
+        form.SetConsoleProcessing(true);
+    }
+
     void linkOpensTheHelpPage()
     {
         TUrlCatcher catcher;
-        QDesktopServices::setUrlHandler("file", &catcher, "open");
         TMainForm form;
         QVERIFY(form.LinkLabel1->text().contains("<a href="));
-        // The about line carries the version.
-        QVERIFY(form.LinkLabel1->text().startsWith(QString("Trovane ") + trovane::kVersion + " "));
+        // The about line carries the version (its text may be cut to fit
+        // until the window is shown; its accessible name is whole).
+        QVERIFY(form.LinkLabel1->accessibleName().startsWith(QString("Trovane ") + trovane::kVersion + " "));
         emit form.LinkLabel1->linkActivated(HelpPageUrl());
-        QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(catcher.urls.size(), 1);
         QVERIFY(catcher.urls[0].isLocalFile());
         QVERIFY2(QFileInfo(catcher.urls[0].toLocalFile()).isFile(),
                  qPrintable(catcher.urls[0].toString()));
-    }
-
-    void startConvertsTheCheckedEntriesAndReports()
-    {
-        TempDir dir;
-        WriteFile(dir / "a.txt", "a\n");
-        WriteFile(dir / "b.txt", "b\n");
-        TMainForm form;
-        form.AddFile(dir / "a.txt");
-        form.AddFile(dir / "b.txt");
-        form.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
-        form.ComboBox1->setCurrentIndex(2);
-        const QDir reports(QCoreApplication::applicationDirPath());
-        const QStringList before = reports.entryList({"zov-report-*.txt"});
-        form.btnStart->click();
-        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
-        QCOMPARE(ReadFile(dir / "b.txt"), std::string("b\n"));
-        QStringList after = reports.entryList({"zov-report-*.txt"}, QDir::Files, QDir::Time);
-        QVERIFY(!after.isEmpty());
-        const QString report = reports.filePath(after.first());
-        const std::string text = ReadFile(report.toStdString());
-        QVERIFY(text.find("Destination Encoding is Unicode\r\n") != std::string::npos);
-        QVERIFY(text.find(dir / "a.txt" + "\t2\t8\r\n") != std::string::npos);
-        QVERIFY(text.find("b.txt") == std::string::npos);
-        QVERIFY(text.find("Files Count 1\r\n") != std::string::npos);
-        for (const QString& name : after)
-            if (!before.contains(name))
-                QFile::remove(reports.filePath(name));
-        // Entries stay listed after a run.
-        QCOMPARE(form.CheckListBox1->count(), 2);
-        form.SetConsoleProcessing(true);
     }
 
     void unusableNumberShowsTheErrorBoxThenTheWindow()

@@ -1,0 +1,133 @@
+#include "resulttexts.h"
+
+#include "strng.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("TMainForm", aText);
+}
+
+QString Bytes(int64_t aCount)
+{
+    return aCount == 1 ? Tr("1 byte") : Tr("%L1 bytes").arg(aCount);
+}
+
+QString FromLocal(const std::string& aText)
+{
+    return QString::fromStdU16String(trovane::FromLocal(aText));
+}
+
+// The text after the last ": ", where the report's error names its path.
+QString Cause(const std::string& aError)
+{
+    const QString error = FromLocal(aError);
+    const qsizetype colon = error.lastIndexOf(QLatin1String(": "));
+    return colon < 0 ? error : error.mid(colon + 2);
+}
+
+} // namespace
+
+TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome)
+{
+    if (!aOutcome)
+        return TEntryResult::NotReached;
+    if (!aOutcome->Details.Failure.empty())
+        return TEntryResult::Failed;
+    return aOutcome->Details.Replaced > 0 ? TEntryResult::ConvertedWithReplacements
+                                          : TEntryResult::Converted;
+}
+
+QString CodePageName(int aCodePage)
+{
+    if (aCodePage == 874 || (aCodePage >= 1250 && aCodePage <= 1258))
+        return QStringLiteral("Windows-%1").arg(aCodePage);
+    if (aCodePage >= 28591 && aCodePage <= 28606)
+        return QStringLiteral("ISO-8859-%1").arg(aCodePage - 28590);
+    return Tr("code page %1").arg(aCodePage);
+}
+
+QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome)
+{
+    QStringList lines{aPath};
+    if (!aOutcome) {
+        lines << Tr("Not converted: the run was stopped");
+        return lines.join(QLatin1Char('\n'));
+    }
+    const trovane::TConvertDetails& details = aOutcome->Details;
+    if (!details.Failure.empty()) {
+        lines << Tr("Not converted, left as it was: %1").arg(FromLocal(details.Reason));
+    } else {
+        lines << Tr("Converted: %1 before, %L2 after")
+                     .arg(Bytes(aOutcome->Sizes.Value1))
+                     .arg(aOutcome->Sizes.Value2);
+        if (details.Replaced == 1)
+            lines << Tr("1 character the target lacks was replaced");
+        else if (details.Replaced > 1)
+            lines << Tr("%L1 characters the target lacks were replaced").arg(details.Replaced);
+    }
+    if (details.ReadCodePage != 0)
+        lines << Tr("Not UTF-8, read as %1").arg(CodePageName(details.ReadCodePage));
+    return lines.join(QLatin1Char('\n'));
+}
+
+TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount)
+{
+    int converted = 0, failed = 0, replaced = 0;
+    for (const trovane::TFileOutcome& outcome : aResult.Files) {
+        switch (EntryResult(&outcome)) {
+        case TEntryResult::ConvertedWithReplacements: ++replaced; [[fallthrough]];
+        case TEntryResult::Converted: ++converted; break;
+        case TEntryResult::Failed: ++failed; break;
+        case TEntryResult::NotReached: break;
+        }
+    }
+    QStringList parts{Tr("%L1 converted").arg(converted)};
+    if (failed > 0)
+        parts << Tr("%L1 failed").arg(failed);
+    if (replaced > 0)
+        parts << Tr("%L1 with replaced characters").arg(replaced);
+    const int notReached = aCheckedCount - static_cast<int>(aResult.Files.size());
+    if (aResult.Stopped && notReached > 0)
+        parts << Tr("%L1 not converted").arg(notReached);
+
+    TRunSummary summary;
+    if (aCheckedCount == 0)
+        summary.Text = Tr("No file is checked: nothing converted");
+    else
+        summary.Text = (aResult.Stopped ? Tr("Stopped: ") : QString()) + parts.join(QLatin1String(", "));
+    if (!aResult.ReportPath.empty()) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(aResult.ReportPath));
+        summary.Text += QLatin1String(" - ");
+        summary.LinkText = Tr("Open report");
+        summary.Link = QUrl::fromLocalFile(path).toString();
+        summary.ToolTip = Tr("The report: %1").arg(path);
+    } else {
+        summary.Text += Tr(" - no report: %1").arg(Cause(aResult.ReportError));
+        summary.ToolTip = Tr("No report could be written: %1").arg(FromLocal(aResult.ReportError));
+    }
+    return summary;
+}
+
+QString ProgressFileText(const trovane::TRunProgress& aProgress)
+{
+    const std::string& name = aProgress.FileName;
+    return Tr("File %L1 of %L2: %3")
+        .arg(aProgress.FilesDone + 1)
+        .arg(aProgress.FilesCount)
+        .arg(FromLocal(name.substr(name.rfind('/') + 1)));
+}
+
+QString ProgressBytesText(const trovane::TRunProgress& aProgress)
+{
+    const QLocale locale;
+    return Tr("%1 of %2").arg(locale.formattedDataSize(aProgress.FileBytesRead, 1),
+                              locale.formattedDataSize(aProgress.FileSize, 1));
+}

@@ -1,0 +1,143 @@
+#include "formtest.h"
+
+#include "frmMainForm.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QListWidgetItem>
+#include <QPushButton>
+#include <QtTest>
+
+namespace formtest {
+
+void WhenModalAppears(const std::function<void(QWidget*)>& aAnswer)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, aAnswer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            aAnswer(modal);
+        }
+    });
+    timer->start(10);
+}
+
+TModalWatch::TModalWatch()
+{
+    QObject::connect(&fTimer, &QTimer::timeout, [this] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fSeen = true;
+            modal->reject();
+        }
+    });
+    fTimer.start(10);
+}
+
+void AnswerBox(TBoxAnswer& aRecord, const QString& aButton)
+{
+    WhenModalAppears([&aRecord, aButton](QWidget* aModal) {
+        auto* box = qobject_cast<QMessageBox*>(aModal);
+        QVERIFY(box);
+        aRecord.title = box->windowTitle();
+        aRecord.text = box->text();
+        aRecord.icon = box->icon();
+        if (box->defaultButton())
+            aRecord.defaultButton = box->defaultButton()->text();
+        for (QAbstractButton* button : box->buttons()) {
+            aRecord.buttons << button->text();
+            if (button->text() == aButton) {
+                aRecord.clicked = aButton;
+                button->click();
+            }
+        }
+    });
+}
+
+QStringList Names(const TMainForm& aForm)
+{
+    QStringList names;
+    for (const auto& entry : aForm.FileEntries())
+        names << QString::fromStdString(entry.FileName);
+    return names;
+}
+
+QList<bool> Checks(const TMainForm& aForm)
+{
+    QList<bool> checks;
+    for (const auto& entry : aForm.FileEntries())
+        checks << entry.Checked;
+    return checks;
+}
+
+void ShowActive(TMainForm& aForm)
+{
+    aForm.show();
+    QApplication::setActiveWindow(&aForm);
+    QVERIFY(QTest::qWaitForWindowActive(&aForm));
+}
+
+void PressKey(TMainForm& aForm, Qt::Key aKey, Qt::KeyboardModifiers aModifiers)
+{
+    QTest::keyClick(aForm.windowHandle(), aKey, aModifiers);
+}
+
+TRunEnds::TRunEnds(TRunController* aController)
+{
+    QObject::connect(aController, &TRunController::Finished, &fContext,
+                     [this](const trovane::TBatchResult& aResult) { Results.push_back(aResult); });
+}
+
+bool TRunEnds::Wait(size_t aCount)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (Results.size() < aCount && clock.elapsed() < 60000)
+        QTest::qWait(5);
+    return Results.size() >= aCount;
+}
+
+trovane::TBatchResult RunAndWait(TMainForm& aForm)
+{
+    TRunEnds ends(aForm.RunController);
+    aForm.btnStart->click();
+    if (!aForm.IsRunning())
+        return {};
+    return ends.Wait() ? ends.Results.front() : trovane::TBatchResult{};
+}
+
+TRunHold::TRunHold(TRunController& aController,
+                   std::function<bool(const trovane::TRunProgress&)> aWhen)
+    : fState(std::make_shared<TState>())
+{
+    aController.WorkerHook = [state = fState, aWhen](const trovane::TRunProgress& aProgress) {
+        if (state->held || !aWhen(aProgress))
+            return;
+        state->held = true;
+        state->reached.store(true);
+        if (!state->go.tryAcquire(1, 30000))
+            state->timedOut.store(true);
+        state->released.store(true);
+    };
+}
+
+std::string BigText()
+{
+    std::string text;
+    for (int line = 0; text.size() < 4u << 20; ++line)
+        text += "line " + std::to_string(line) + " of a big file\n";
+    return text;
+}
+
+qint64 IconKey(const QListWidgetItem* aItem)
+{
+    return aItem->icon().isNull() ? 0 : aItem->icon().cacheKey();
+}
+
+QString MnemonicFree(QString aText)
+{
+    return aText.remove(QLatin1Char('&'));
+}
+
+} // namespace formtest

@@ -1,0 +1,416 @@
+// Runs from the main window, on Qt's offscreen platform: the window stays
+// alive during a run, Stop and closing stop it cleanly, and after it each
+// entry shows its result and the line below the buttons sums the run up.
+#include "filelistbox.h"
+#include "formtest.h"
+#include "frmMainForm.h"
+#include "linkline.h"
+#include "progressline.h"
+#include "resulttexts.h"
+#include "runcontroller.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace formtest;
+using testutil::ReadFile;
+using testutil::TempDir;
+using testutil::WriteFile;
+
+class MainFormRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startConvertsTheCheckedEntriesAndReports()
+    {
+        TempDir dir;
+        WriteFile(dir / "a.txt", "a\n");
+        WriteFile(dir / "b.txt", "b\n");
+        TMainForm form;
+        form.AddFile(dir / "a.txt");
+        form.AddFile(dir / "b.txt");
+        form.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+        form.ComboBox1->setCurrentIndex(2);
+        // By default the report goes beside the program.
+        const QDir reports(QCoreApplication::applicationDirPath());
+        const QStringList before = reports.entryList({"zov-report-*.txt"});
+        const trovane::TBatchResult result = RunAndWait(form);
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+        QCOMPARE(ReadFile(dir / "b.txt"), std::string("b\n"));
+        QStringList after = reports.entryList({"zov-report-*.txt"}, QDir::Files, QDir::Time);
+        QVERIFY(!after.isEmpty());
+        const QString report = reports.filePath(after.first());
+        QCOMPARE(report.toStdString(), result.ReportPath);
+        const std::string text = ReadFile(report.toStdString());
+        QVERIFY(text.find("Destination Encoding is Unicode\r\n") != std::string::npos);
+        QVERIFY(text.find(dir / "a.txt" + "\t2\t8\r\n") != std::string::npos);
+        QVERIFY(text.find("b.txt") == std::string::npos);
+        QVERIFY(text.find("Files Count 1\r\n") != std::string::npos);
+        for (const QString& name : after)
+            if (!before.contains(name))
+                QFile::remove(reports.filePath(name));
+        // Entries stay listed after a run.
+        QCOMPARE(form.CheckListBox1->count(), 2);
+        form.SetConsoleProcessing(true);
+    }
+
+    void runShowsProgressAndKeepsTheWindowAlive()
+    {
+        TempDir dir;
+        const std::string big = BigText();
+        WriteFile(dir / "big.txt", big);
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        form.AddFile(dir / "big.txt");
+        ShowActive(form);
+        std::vector<trovane::TRunProgress> told;
+        connect(form.RunController, &TRunController::Progress, this,
+                [&told](const trovane::TRunProgress& aProgress) { told.push_back(aProgress); });
+        // Held in the middle of the file.
+        TRunHold hold(*form.RunController,
+                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunEnds ends(form.RunController);
+        form.btnStart->click();
+        QTRY_VERIFY(hold.Reached());
+
+        // The window's own timer fires while the run is at work.
+        bool fired = false;
+        QTimer::singleShot(10, this, [&] { fired = form.IsRunning() && !hold.Released(); });
+        QTRY_VERIFY(fired);
+
+        // Start is Stop now, and the rest takes no input.
+        QCOMPARE(MnemonicFree(form.btnStart->text()), QString("Stop"));
+        QTRY_VERIFY(form.btnStart->isEnabled());
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 form.btnAddFiles, form.CheckListBox1, form.ComboBox1, form.btnExit})
+            QVERIFY2(!control->isEnabled(), control->metaObject()->className());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir / "big.txt"))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        QVERIFY(!enter.isAccepted());
+        QVERIFY(!form.LinkLabel1->isVisible());
+        QVERIFY(form.ProgressLine1->isVisible());
+        QTRY_VERIFY(!told.empty() && told.back().FileBytesRead > 0);
+        QCOMPARE(form.ProgressLine1->FileText(), QString("File 1 of 1: big.txt"));
+        QVERIFY2(form.ProgressLine1->BytesText().endsWith(
+                     QLocale().formattedDataSize(static_cast<qint64>(big.size()), 1)),
+                 qPrintable(form.ProgressLine1->BytesText()));
+
+        hold.Release();
+        QVERIFY(ends.Wait());
+        QVERIFY(!hold.TimedOut());
+        // Told file by file and piece by piece, to the end of the file.
+        for (size_t i = 1; i < told.size(); ++i)
+            QVERIFY(told[i].FileBytesRead >= told[i - 1].FileBytesRead);
+        QCOMPARE(told.back().FileBytesRead, static_cast<int64_t>(big.size()));
+        QCOMPARE(told.back().FileSize, static_cast<int64_t>(big.size()));
+        QCOMPARE(told.back().FilesCount, 1);
+        QVERIFY(ReadFile(dir / "big.txt").starts_with("\xEF\xBB\xBFline 0 of a big file\r\n"));
+        QCOMPARE(MnemonicFree(form.btnStart->text()), QString("Start!"));
+        QVERIFY(form.btnStart->isEnabled() && form.ComboBox1->isEnabled());
+        QVERIFY(form.LinkLabel1->isVisible() && !form.ProgressLine1->isVisible());
+        form.SetConsoleProcessing(true);
+    }
+
+    void startDuringARunStartsNoOther()
+    {
+        TempDir dir;
+        WriteFile(dir / "big.txt", BigText());
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        form.AddFile(dir / "big.txt");
+        ShowActive(form);
+        TRunHold hold(*form.RunController,
+                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunEnds ends(form.RunController);
+        // A double click: the second click neither stops this run nor
+        // starts another one.
+        QTest::mouseClick(form.btnStart, Qt::LeftButton);
+        QTest::mouseDClick(form.btnStart, Qt::LeftButton);
+        QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(hold.Reached());
+        QVERIFY(!form.RunController->StopRequested());
+        QVERIFY(!form.RunController->Start(form.FileEntries(), 4));
+        hold.Release();
+        QVERIFY(ends.Wait());
+        QTest::qWait(100);
+        QCOMPARE(ends.Results.size(), size_t(1));
+        QVERIFY(!ends.Results[0].Stopped);
+        QCOMPARE(QDir(QString::fromStdString(dir / "reports")).entryList(QDir::Files).size(), 1);
+        form.SetConsoleProcessing(true);
+    }
+
+    void stopLeavesTheCurrentFileAsItWas()
+    {
+        TempDir dir;
+        const std::string big = BigText();
+        WriteFile(dir / "a.txt", "first\n");
+        WriteFile(dir / "big.txt", big);
+        WriteFile(dir / "c.txt", "last\n");
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        for (const char* name : {"a.txt", "big.txt", "c.txt"})
+            form.AddFile(dir / name);
+        ShowActive(form);
+        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
+            return aProgress.FilesDone == 1 && aProgress.FileBytesRead > 0 &&
+                   aProgress.FileBytesRead < aProgress.FileSize;
+        });
+        TRunEnds ends(form.RunController);
+        form.btnStart->click();
+        QTRY_VERIFY(hold.Reached());
+        QTRY_VERIFY(form.btnStart->isEnabled());
+        QTest::mouseClick(form.btnStart, Qt::LeftButton);
+        QVERIFY(!form.btnStart->isEnabled());
+        QCOMPARE(form.ProgressLine1->FileText(), QString("Stopping..."));
+        hold.Release();
+        QVERIFY(ends.Wait());
+
+        const trovane::TBatchResult& result = ends.Results[0];
+        QVERIFY(result.Stopped);
+        QCOMPARE(result.Files.size(), size_t(1));
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF" "first\r\n"));
+        QVERIFY(ReadFile(dir / "big.txt") == big);
+        QCOMPARE(ReadFile(dir / "c.txt"), std::string("last\n"));
+        QCOMPARE(dir.Names(), (std::vector<std::string>{"a.txt", "big.txt", "c.txt", "reports"}));
+        const std::string report = ReadFile(result.ReportPath);
+        QVERIFY(report.find("a.txt\t6\t10\r\n") != std::string::npos);
+        QVERIFY(report.find("big.txt") == std::string::npos);
+        QVERIFY(report.find("Files Count 1\r\n") != std::string::npos);
+
+        QCOMPARE(form.LinkLabel1->Lead(), QString("Stopped: 1 converted, 2 not converted - "));
+        QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
+        QCOMPARE(form.CheckListBox1->ResultAt(0), TEntryResult::Converted);
+        for (int i : {1, 2}) {
+            QCOMPARE(form.CheckListBox1->ResultAt(i), TEntryResult::NotReached);
+            QVERIFY(form.CheckListBox1->item(i)->toolTip().endsWith(
+                "\nNot converted: the run was stopped"));
+        }
+        form.SetConsoleProcessing(true);
+    }
+
+    void closingDuringARunStopsItFirst()
+    {
+        TempDir dir;
+        const std::string big = BigText();
+        WriteFile(dir / "big.txt", big);
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        form.AddFile(dir / "big.txt");
+        ShowActive(form);
+        TRunHold hold(*form.RunController,
+                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunEnds ends(form.RunController);
+        form.btnStart->click();
+        QTRY_VERIFY(hold.Reached());
+
+        // No keeps the run going.
+        TBoxAnswer no;
+        AnswerBox(no, "&No");
+        QVERIFY(!form.close());
+        QCOMPARE(no.text, QString("Do you really want to exit?"));
+        QVERIFY(form.IsRunning() && !form.RunController->StopRequested());
+
+        // Yes stops the run; the window goes when it has ended.
+        TBoxAnswer yes;
+        AnswerBox(yes, "&Yes");
+        QVERIFY(!form.close());
+        QCOMPARE(yes.clicked, QString("&Yes"));
+        QVERIFY(form.isVisible());
+        QVERIFY(form.RunController->StopRequested());
+        hold.Release();
+        QVERIFY(ends.Wait());
+        QTRY_VERIFY(!form.isVisible());
+        QVERIFY(ends.Results[0].Stopped);
+        QVERIFY(ReadFile(dir / "big.txt") == big);
+        QCOMPARE(dir.Names(), (std::vector<std::string>{"big.txt", "reports"}));
+    }
+
+    void runThatEndsWhileTheExitQuestionIsOpenStartsNoOther()
+    {
+        TempDir dir;
+        WriteFile(dir / "big.txt", BigText());
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        form.AddFile(dir / "big.txt");
+        ShowActive(form);
+        TRunHold hold(*form.RunController,
+                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunEnds ends(form.RunController);
+        form.btnStart->click();
+        QTRY_VERIFY(hold.Reached());
+        // The run ends while the question is open; then Yes.
+        WhenModalAppears([&](QWidget* aModal) {
+            hold.Release();
+            QVERIFY(ends.Wait());
+            for (QAbstractButton* button : qobject_cast<QMessageBox*>(aModal)->buttons())
+                if (button->text() == "&Yes")
+                    button->click();
+        });
+        form.close();
+        QTRY_VERIFY(!form.isVisible());
+        QTest::qWait(100);
+        QVERIFY(!form.IsRunning());
+        QCOMPARE(ends.Results.size(), size_t(1));
+        QVERIFY(!ends.Results[0].Stopped);
+    }
+
+    void endOfTheProgramDuringARunWaitsForIt()
+    {
+        TempDir dir;
+        const std::string big = BigText();
+        WriteFile(dir / "big.txt", big);
+        {
+            TMainForm form;
+            form.AddFile(dir / "big.txt");
+            form.RefreshControls();
+            form.RunController->Environment.ReportFolders = {dir / "reports"};
+            TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
+                return aProgress.FileBytesRead > 0;
+            });
+            form.btnStart->click();
+            QTRY_VERIFY(hold.Reached());
+            hold.Release();
+            // The window goes away with the run at work.
+        }
+        QVERIFY(ReadFile(dir / "big.txt") == big);
+        QCOMPARE(dir.Names(), (std::vector<std::string>{"big.txt", "reports"}));
+    }
+
+    void resultsAndSummaryAfterARun()
+    {
+        TempDir dir;
+        WriteFile(dir / "good.txt", "plain\n");
+        // Unreadable for any user, root included: a named pipe is not a
+        // file that can be converted.
+        QCOMPARE(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
+        WriteFile(dir / "lossy.txt", "\xEF\xBB\xBFomega \xCF\x89 and \xE2\x84\xA6\n");
+        WriteFile(dir / "unchecked.txt", "u\n");
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        for (const char* name : {"good.txt", "pipe.txt", "lossy.txt", "unchecked.txt"})
+            form.AddFile(dir / name);
+        form.CheckListBox1->item(3)->setCheckState(Qt::Unchecked);
+        form.ComboBox1->setCurrentIndex(1); // ASCII
+        const trovane::TBatchResult result = RunAndWait(form);
+        QCOMPARE(ReadFile(dir / "lossy.txt"), std::string("omega ? and ?\r\n"));
+
+        trovane::TConvertDetails pipe;
+        trovane::ConvertFileEncoding(dir / "pipe.txt", trovane::TEncoding::ASCII(),
+                                     trovane::TEncoding::UTF8(), &pipe);
+        QVERIFY(!pipe.Reason.empty());
+        const auto tip = [&form](int aRow) { return form.CheckListBox1->item(aRow)->toolTip(); };
+        const QString path = QString::fromStdString(dir.Path());
+        QCOMPARE(tip(0), path + "/good.txt\nConverted: 6 bytes before, 7 after");
+        QCOMPARE(tip(1), path + "/pipe.txt\nNot converted, left as it was: " +
+                             QString::fromStdString(pipe.Reason));
+        QCOMPARE(tip(2), path + "/lossy.txt\nConverted: 20 bytes before, 15 after\n"
+                                "2 characters the target lacks were replaced");
+        QCOMPARE(tip(3), path + "/unchecked.txt");
+        // Three results, three different icons; none for the unchecked entry.
+        QCOMPARE(form.CheckListBox1->ResultAt(0), TEntryResult::Converted);
+        QCOMPARE(form.CheckListBox1->ResultAt(1), TEntryResult::Failed);
+        QCOMPARE(form.CheckListBox1->ResultAt(2), TEntryResult::ConvertedWithReplacements);
+        QCOMPARE(form.CheckListBox1->ResultAt(3), std::nullopt);
+        const qint64 good = IconKey(form.CheckListBox1->item(0));
+        const qint64 failed = IconKey(form.CheckListBox1->item(1));
+        const qint64 lossy = IconKey(form.CheckListBox1->item(2));
+        QVERIFY(good && failed && lossy);
+        QVERIFY(good != failed && good != lossy && failed != lossy);
+
+        QCOMPARE(form.LinkLabel1->Lead(), QString("2 converted, 1 failed, 1 with replaced characters - "));
+        QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
+        QVERIFY(form.LinkLabel1->toolTip().contains(QString::fromStdString(result.ReportPath)));
+        TUrlCatcher catcher;
+        const int link = form.LinkLabel1->text().indexOf("href=\"") + 6;
+        emit form.LinkLabel1->linkActivated(
+            form.LinkLabel1->text().mid(link, form.LinkLabel1->text().indexOf('"', link) - link));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls[0].toLocalFile().toStdString(), result.ReportPath);
+
+        // The results stay while checks change, and go with a new target...
+        form.CheckListBox1->item(3)->setCheckState(Qt::Checked);
+        QVERIFY(form.CheckListBox1->ResultAt(0).has_value());
+        form.ComboBox1->setCurrentIndex(4);
+        QCOMPARE(form.CheckListBox1->ResultAt(0), std::nullopt);
+        QCOMPARE(IconKey(form.CheckListBox1->item(0)), 0);
+        QCOMPARE(tip(1), path + "/pipe.txt");
+        QCOMPARE(form.LinkLabel1->LinkText(), QString("Read the help"));
+        // ... or a change of the list.
+        RunAndWait(form);
+        QVERIFY(form.CheckListBox1->ResultAt(0).has_value());
+        form.AddFile(dir / "good.txt");
+        QCOMPARE(form.CheckListBox1->ResultAt(0), std::nullopt);
+        QCOMPARE(IconKey(form.CheckListBox1->item(0)), 0);
+        QCOMPARE(form.LinkLabel1->LinkText(), QString("Read the help"));
+        form.SetConsoleProcessing(true);
+    }
+
+    void summaryTellsAMissingReportAndAnEmptyRun()
+    {
+        TempDir dir;
+        WriteFile(dir / "a.txt", "a\n");
+        WriteFile(dir / "plain", "not a folder");
+        TMainForm form;
+        form.RunController->Environment.ReportFolders = {dir / "plain/reports"};
+        form.AddFile(dir / "a.txt");
+        form.RefreshControls();
+        const trovane::TBatchResult result = RunAndWait(form);
+        QVERIFY(result.ReportPath.empty());
+        QCOMPARE(form.LinkLabel1->Lead(), QString("1 converted - no report: not a directory"));
+        QCOMPARE(form.LinkLabel1->LinkText(), QString());
+        QVERIFY(form.LinkLabel1->toolTip().contains(QString::fromStdString(result.ReportError)));
+        // A line without a link is no Tab stop.
+        QCOMPARE(form.LinkLabel1->focusPolicy(), Qt::NoFocus);
+
+        // With nothing checked, a run says so.
+        form.RunController->Environment.ReportFolders = {dir / "reports"};
+        form.UncheckAll1->trigger();
+        RunAndWait(form);
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF" "a\r\n"));
+        QCOMPARE(form.LinkLabel1->Lead(), QString("No file is checked: nothing converted - "));
+        QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
+
+        // Where the desktop cannot open the report, the window says where
+        // it is.
+        const std::string report = QDir(QString::fromStdString(dir / "reports"))
+                                       .entryInfoList(QDir::Files)
+                                       .value(0)
+                                       .filePath()
+                                       .toStdString();
+        QVERIFY(!report.empty());
+        TBoxAnswer where;
+        AnswerBox(where, "OK");
+        emit form.LinkLabel1->linkActivated(
+            QUrl::fromLocalFile(QString::fromStdString(report)).toString());
+        QVERIFY2(where.text.contains(QString::fromStdString(report)), qPrintable(where.text));
+        form.SetConsoleProcessing(true);
+    }
+
+    void entryToolTipTellsTheCodePageAFileWasReadIn()
+    {
+        trovane::TFileOutcome outcome{"x", {3, 8}, {}};
+        outcome.Details.ReadCodePage = 1252;
+        QCOMPARE(EntryToolTip("/x", &outcome),
+                 QString("/x\nConverted: 3 bytes before, 8 after\nNot UTF-8, read as Windows-1252"));
+        outcome.Details.Replaced = 1;
+        outcome.Details.ReadCodePage = 28605;
+        QCOMPARE(EntryToolTip("/x", &outcome),
+                 QString("/x\nConverted: 3 bytes before, 8 after\n"
+                         "1 character the target lacks was replaced\nNot UTF-8, read as ISO-8859-15"));
+        QCOMPARE(CodePageName(936), QString("code page 936"));
+    }
+};
+
+QTEST_MAIN(MainFormRunTest)
+#include "test_mainform_run.moc"
