@@ -2,10 +2,11 @@
 # A command-line run over many small files (default 2,000 of 1 KiB,
 # Windows-1252 text with LF line ends, converted to UTF-8), side by side
 # with a shell loop doing the same with unix2dos and iconv:
-#   - trovane FILE... -utf-8, whole process, with its wait of 25 ms per file
-#   - the batch run alone (bench/batch_run: conversions and report, no wait)
+#   - trovane FILE... -utf-8, whole process
+#   - the batch run alone (bench/batch_run: conversions and report)
 #   - for f in ...; unix2dos; iconv; mv
-# Prints wall time and peak memory of each and checks the outputs agree.
+# Prints wall time and peak memory of each, trovane's time as a ratio of the
+# loop's, and checks the outputs agree.
 #
 #   bench/many_files.sh [--files N]
 set -euo pipefail
@@ -26,8 +27,9 @@ command -v unix2dos >/dev/null && [ -x /usr/bin/time ] ||
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/trovane-many.XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
 mkdir "$WORK/source" "$WORK/bin"
-# A copy of the program of its own, so that its reports land in $WORK/bin.
-cp "$BUILD/trovane" "$WORK/bin/trovane"
+# A copy of the program of its own, with the libraries it finds beside
+# itself, so that its reports land in $WORK/bin.
+cp "$BUILD/trovane" "$BUILD/libtrovane-core.so" "$WORK/bin/"
 
 python3 - "$WORK/source" "$FILES" <<'PY'
 import random, sys
@@ -71,7 +73,8 @@ diff -rq "$WORK/batch" "$WORK/loop" >/dev/null || same=DIFFERENT
 
 printf '%s files of 1 KiB, Windows-1252 -> UTF-8\n' "$FILES"
 printf '%-44s %8s %9s\n' run wall_s peak_MiB
-printf '%-44s %8s %9.1f\n' "trovane FILE... -utf-8 (with 25 ms/file wait)" "$cli_s" "$(echo "$cli_k/1024" | bc -l)"
-printf '%-44s %8s %9.1f\n' "batch run alone (no wait)" "$batch_s" "$(echo "$batch_k/1024" | bc -l)"
+printf '%-44s %8s %9.1f\n' "trovane FILE... -utf-8" "$cli_s" "$(echo "$cli_k/1024" | bc -l)"
+printf '%-44s %8s %9.1f\n' "batch run alone" "$batch_s" "$(echo "$batch_k/1024" | bc -l)"
 printf '%-44s %8s %9.1f\n' "shell loop: unix2dos + iconv + mv" "$loop_s" "$(echo "$loop_k/1024" | bc -l)"
+printf 'trovane / loop: %.3f\n' "$(echo "$cli_s/$loop_s" | bc -l)"
 printf 'outputs: %s\n' "$same"

@@ -2,13 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrl>
-
-#include <chrono>
-#include <thread>
 
 QString HelpPageUrl()
 {
@@ -28,17 +23,4 @@ QString HelpPageUrl()
 QStringList SessionRestartCommand()
 {
     return {QCoreApplication::applicationFilePath()};
-}
-
-void WaitPumping(int aMs)
-{
-    if (aMs <= 0)
-        return;
-    if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(aMs));
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(aMs, &loop, &QEventLoop::quit);
-    loop.exec();
 }

@@ -1,5 +1,5 @@
-// What the window needs of the desktop: its help page, the command a
-// session restores it with, and a wait that keeps events flowing.
+// What the window needs of the desktop: its help page and the command a
+// session restores it with.
 #pragma once
 
 #include <QString>
@@ -12,7 +12,3 @@ QString HelpPageUrl();
 // program alone. Arguments such as "-session ID" would be taken for files
 // and an encoding, and a restored session would run a conversion.
 QStringList SessionRestartCommand();
-
-// Waits aMs milliseconds while keeping the application's events flowing
-// (just waits where there is no application object).
-void WaitPumping(int aMs);

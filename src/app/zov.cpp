@@ -1,26 +1,21 @@
 #include "zov.h"
 
 #include "commandline.h"
-#include "displayguard.h"
 #include "errors.h"
-#include "frmMainForm.h"
 #include "rewriterecovery.h"
 #include "strng.h"
 #include "usage.h"
-#include "version.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QMessageBox>
+#include "windowloader.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace trovane;
 
 bool HasDisplay()
 {
@@ -32,11 +27,30 @@ bool HasDisplay()
     return false;
 }
 
+// trovane FILE... ENCODING, with aIndex worked out from ENCODING.
+int CommandLineMode(const std::vector<std::string>& aArguments, int aIndex)
+{
+    if (const std::string note = EncodingArgumentNote(aArguments.back()); !note.empty())
+        std::cerr << note << '\n';
+    const std::vector<std::string> files(aArguments.begin(), aArguments.end() - 1);
+    return RunCommandLine(files, aIndex, {}, std::cout, std::cerr);
+}
+
+// The window, with the encoding argument that could not be used, if any.
+int WindowMode(int argc, char** argv, const TWindowStart& aStart)
+{
+    if (!HasDisplay()) {
+        if (aStart.ArgumentError.empty())
+            std::cerr << "trovane: no display for the window\n" << UsageText();
+        return ExitBadArgument;
+    }
+    return OpenWindow(argc, argv, aStart);
+}
+
 } // namespace
 
 int TrovaneMain(int argc, char** argv)
 {
-    using namespace trovane;
     // A file that meets the file size limit (ulimit -f) fails alone, with
     // "file too large", instead of ending the whole run.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -45,49 +59,17 @@ int TrovaneMain(int argc, char** argv)
     // Before anything else: finish what a kill left half done.
     RecoverInterruptedRewrites(std::cerr);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() < 2)
+        return WindowMode(argc, argv, {});
 
-    int index = 4;
-    std::string argumentError;
-    if (arguments.size() >= 2) {
-        try {
-            EncodingIndexForArgument(FromLocal(arguments.back()), index);
-        } catch (const EConvertError& error) {
-            argumentError = error.what();
-        }
-        if (argumentError.empty()) {
-            if (const std::string note = EncodingArgumentNote(arguments.back()); !note.empty())
-                std::cerr << note << '\n';
-            const std::vector<std::string> files(arguments.begin(), arguments.end() - 1);
-            const TExitStatus status = RunCommandLine(files, index, {}, std::cout, std::cerr);
-            WaitPumping(25 * static_cast<int>(files.size()));
-            return status;
-        }
-        std::cerr << "trovane: " << argumentError << '\n';
-        if (!HasDisplay())
-            return ExitBadArgument;
-    } else if (!HasDisplay()) {
-        std::cerr << "trovane: no display for the window\n" << UsageText();
-        return ExitBadArgument;
+    TWindowStart start;
+    try {
+        EncodingIndexForArgument(FromLocal(arguments.back()), start.EncodingIndex);
+    } catch (const EConvertError& error) {
+        start.ArgumentError = error.what();
     }
-
-    std::unique_ptr<QApplication> ownApplication;
-    if (!QApplication::instance()) {
-        const TDisplayGuard guard;
-        ownApplication = std::make_unique<QApplication>(argc, argv);
-    }
-    QApplication::setApplicationName(QStringLiteral("trovane"));
-    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
-    QApplication::setApplicationDisplayName(QString::fromStdU16String(kApplicationTitle));
-    QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-
-    TMainForm form;
-    if (!argumentError.empty()) {
-        // The choice shows the index reached before the number failed.
-        form.ComboBox1->setCurrentIndex(index);
-        QMessageBox::critical(nullptr, QString::fromStdU16String(kApplicationTitle),
-                              QString::fromStdU16String(FromLocal(argumentError)));
-    }
-    form.show();
-    const int status = QApplication::exec();
-    return argumentError.empty() ? status : ExitBadArgument;
+    if (start.ArgumentError.empty())
+        return CommandLineMode(arguments, start.EncodingIndex);
+    std::cerr << "trovane: " << start.ArgumentError << '\n';
+    return WindowMode(argc, argv, start);
 }

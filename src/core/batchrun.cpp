@@ -2,6 +2,7 @@
 
 #include "FilesUnit.h"
 #include "errors.h"
+#include "foldersync.h"
 #include "reportfile.h"
 #include "shownames.h"
 #include "stringlist.h"
@@ -103,6 +104,9 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
                    u"Encoding Convertation started at " + texts.DateTime(aEnvironment.Now()) +
                    u"\r\n\r\n" + u"FileName\tSource File Size\tDestination File Size\r\n\r\n");
 
+    // Each folder is flushed once, after its last rename and before the
+    // report tells that the files in it were converted.
+    TFolderSyncs folderSyncs;
     if (aControl)
         aControl->RunStarting(static_cast<int>(std::count_if(
             aEntries.begin(), aEntries.end(), [](const TFileEntry& aEntry) { return aEntry.Checked; })));
@@ -113,7 +117,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             break;
         TFileOutcome outcome{entry.FileName, {}, {}};
         outcome.Sizes = ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
-                                            &outcome.Details, aControl);
+                                            &outcome.Details, {aControl, &folderSyncs});
         if (aControl && aControl->Stopped())
             break; // left as it was, and not listed
         ++result.FilesCount;
@@ -124,6 +128,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             aControl->FileDone();
     }
 
+    folderSyncs.SyncAll();
     result.Stopped = aControl && aControl->Stopped();
 
     report.Add(u"");

@@ -72,7 +72,7 @@ private:
 
 void Convert(const std::string& aFileName, const TEncoding* aEncoding,
              const TNoMarkReading& aNoMark, TMoxDoubleInt64Rec& aResult,
-             TConvertDetails& aDetails, TRunControl* aControl)
+             TConvertDetails& aDetails, const TConvertOptions& aOptions)
 {
     TFileReader reader(aFileName, TOpenFor::Replacing);
     // A file we may not write is still read through, so that an unreadable
@@ -80,12 +80,12 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
     std::optional<TSafeFileWriter> writer;
     std::optional<EFCreateError> refused;
     try {
-        writer.emplace(reader.File());
+        writer.emplace(reader.File(), aOptions.FolderSyncs);
     } catch (const EFCreateError& error) {
         refused = error;
     }
 
-    TReaderSource source(reader, aControl);
+    TReaderSource source(reader, aOptions.Control);
     TWriterSink sink(writer ? &*writer : nullptr);
     TTranscodeResult transcoded;
     try {
@@ -109,20 +109,20 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
 
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TEncoding* aDefault, TConvertDetails* aDetails,
-                                       TRunControl* aControl)
+                                       const TConvertOptions& aOptions)
 {
     return ConvertFileEncoding(aFileName, aEncoding ? aEncoding : aDefault,
-                               NoMarkReadingFor(aDefault, LocaleName()), aDetails, aControl);
+                               NoMarkReadingFor(aDefault, LocaleName()), aDetails, aOptions);
 }
 
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TNoMarkReading& aNoMark, TConvertDetails* aDetails,
-                                       TRunControl* aControl)
+                                       const TConvertOptions& aOptions)
 {
     TMoxDoubleInt64Rec result;
     TConvertDetails details;
     try {
-        Convert(aFileName, aEncoding, aNoMark, result, details, aControl);
+        Convert(aFileName, aEncoding, aNoMark, result, details, aOptions);
     } catch (const Exception& error) {
         details.Failure = error.what();
         details.Reason = error.Reason();

@@ -8,6 +8,7 @@
 
 namespace trovane {
 
+class TFolderSyncs;
 class TRunControl;
 
 struct TMoxDoubleInt64Rec {
@@ -26,16 +27,25 @@ struct TConvertDetails {
     int Errno = 0;        // the system's error number behind Failure, if any
 };
 
+// What a caller may lend a conversion.
+struct TConvertOptions {
+    // Told the progress after every piece; a stop asked of it abandons the
+    // file before anything is put in its place.
+    TRunControl* Control = nullptr;
+    // Takes over the flush of the folder after a rename (a batch run
+    // flushes each folder once); without it the folder is flushed at once.
+    TFolderSyncs* FolderSyncs = nullptr;
+};
+
 // Reads aFileName (its encoding told by its byte-order mark, by aNoMark
 // without one) and writes it back in aEncoding with that encoding's mark and
 // CR LF after every line. Never throws: a step that fails ends the
 // conversion, the sizes it did not reach stay 0, and the file is left as it
-// was. With aControl, progress is told after every piece and a stop request
-// abandons the file before anything is put in its place.
+// was.
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TNoMarkReading& aNoMark,
                                        TConvertDetails* aDetails = nullptr,
-                                       TRunControl* aControl = nullptr);
+                                       const TConvertOptions& aOptions = {});
 
 // The same with aDefault as "ANSI": aEncoding null means aDefault, and a
 // file without a mark is read as the locale reads it with that "ANSI"
@@ -43,6 +53,6 @@ TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEnco
 TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                        const TEncoding* aDefault = TEncoding::Ansi(),
                                        TConvertDetails* aDetails = nullptr,
-                                       TRunControl* aControl = nullptr);
+                                       const TConvertOptions& aOptions = {});
 
 } // namespace trovane

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kCreateWhat = "Cannot create file";
 } // namespace
 
-TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile) : fFile(&aFile)
+TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs)
+    : fFile(&aFile), fFolderSyncs(aFolderSyncs)
 {
     Prepare();
 }
@@ -47,7 +48,7 @@ void TSafeFileWriter::Prepare()
     // Another name of the file would keep the old content.
     if (fFile->Status().st_nlink <= 1) {
         fRename = std::make_unique<TRenameReplace>(fFile, fFile->Folder(), fFile->Name(),
-                                                   fFile->Path());
+                                                   fFile->Path(), fFolderSyncs);
         if (fRename->Open() == 0)
             return;
         fRename.reset();

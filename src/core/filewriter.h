@@ -26,8 +26,9 @@ public:
     // Replaces aFile, which must have been opened TOpenFor::Replacing and
     // must outlive the writer. Throws EFCreateError when the file may not
     // be written (a file without any write bit: "read-only file", even for
-    // root) or the new content has nowhere to go.
-    explicit TSafeFileWriter(TOpenedFile& aFile);
+    // root) or the new content has nowhere to go. With aFolderSyncs, the
+    // flush of the folder after a rename is left to it.
+    explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr);
     // Replaces or creates the file aPath leads to. Throws EFCreateError.
     explicit TSafeFileWriter(const std::string& aPath);
     ~TSafeFileWriter();
@@ -48,6 +49,7 @@ private:
 
     std::unique_ptr<TOpenedFile> fOwnFile;
     TOpenedFile* fFile = nullptr; // null: a new file at fNewSpot
+    TFolderSyncs* fFolderSyncs = nullptr;
     TFileSpot fNewSpot;
     std::unique_ptr<TRenameReplace> fRename;
     std::unique_ptr<TInPlaceRewrite> fInPlace;

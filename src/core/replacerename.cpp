@@ -25,8 +25,9 @@ bool NoExchange(int aErrno)
 } // namespace
 
 TRenameReplace::TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aName,
-                               std::string aPath)
-    : fFile(aFile), fFolder(aFolder), fName(std::move(aName)), fPath(std::move(aPath))
+                               std::string aPath, TFolderSyncs* aFolderSyncs)
+    : fFile(aFile), fFolder(aFolder), fFolderSyncs(aFolderSyncs), fName(std::move(aName)),
+      fPath(std::move(aPath))
 {
 }
 
@@ -84,6 +85,10 @@ void TRenameReplace::CheckUnchanged() const
 
 void TRenameReplace::SyncFolder() const
 {
+    if (fFolderSyncs) {
+        fFolderSyncs->Add(fFolder);
+        return;
+    }
     // Some file systems cannot; the rename stands all the same.
     if (TUniqueFd folder = OpenFolderForReading(fFolder))
         FsFsync(TStep::FolderSync, folder.Get());

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "filereader.h"
+#include "foldersync.h"
 #include "tempfiles.h"
 
 #include <string>
@@ -18,7 +19,9 @@ class TRenameReplace {
 public:
     // Replaces aFile; or, with aFile null, creates aName in aFolder (the
     // folder descriptor must outlive this object). aPath is for messages.
-    TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aName, std::string aPath);
+    // With aFolderSyncs, the folder's flush after the rename is left to it.
+    TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aName, std::string aPath,
+                   TFolderSyncs* aFolderSyncs = nullptr);
     ~TRenameReplace();
     TRenameReplace(const TRenameReplace&) = delete;
     TRenameReplace& operator=(const TRenameReplace&) = delete;
@@ -51,6 +54,7 @@ private:
 
     TOpenedFile* fFile;
     int fFolder;
+    TFolderSyncs* fFolderSyncs;
     std::string fName;
     std::string fPath;
     TTemporary fTemp;

@@ -26,11 +26,17 @@ class CommandLine : public testing::Test {
 protected:
     CommandLine()
     {
-        // A copy of its own, so that its reports land beside it, here.
+        // A copy of its own, so that its reports land beside it, here; the
+        // libraries it finds beside itself come along.
         ::mkdir(fBin.c_str(), 0755);
-        std::filesystem::copy_file(TROVANE_EXECUTABLE, fProgram);
+        const std::filesystem::path program = TROVANE_EXECUTABLE;
+        std::filesystem::copy_file(program, fProgram);
+        for (const char* library : kLibraries)
+            std::filesystem::create_symlink(program.parent_path() / library, fBin + "/" + library);
         ::chmod(fDir.Path().c_str(), 0777);
     }
+
+    static constexpr const char* kLibraries[] = {"libtrovane-core.so", "trovane-window.so"};
 
     ProgramRun Run(const std::vector<std::string>& aArguments,
                    const std::vector<std::string>& aEnvironment = {}, bool aUnprivileged = false)
@@ -53,7 +59,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(fBin))
-            if (entry.path().filename() != "trovane")
+            if (entry.path().extension() != ".so" && entry.path().filename() != "trovane")
                 names.push_back(entry.path().filename());
         return names;
     }

@@ -7,7 +7,7 @@
 #include "progressline.h"
 #include "testutil.h"
 #include "version.h"
-#include "zov.h"
+#include "windowmode.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -434,7 +434,9 @@ private slots:
         std::string program = "trovane", number = "99999999999";
         std::string fileArgument = file;
         char* argv[] = {program.data(), fileArgument.data(), number.data(), nullptr};
-        QCOMPARE(TrovaneMain(3, argv), 2);
+        // As start-up hands it over: the index reached before the number
+        // failed, and the failure.
+        QCOMPARE(RunWindow(3, argv, {0, "''99999999999'' is not a valid integer value."}), 2);
         delete timer;
         QCOMPARE(answer.title, QString("Trovane"));
         QCOMPARE(answer.text, QString("''99999999999'' is not a valid integer value."));

@@ -1,5 +1,6 @@
 // A batch run: the report's lines, its name and where it goes.
 #include "batchrun.h"
+#include "fscalls.h"
 #include "shownames.h"
 #include "testutil.h"
 
@@ -7,6 +8,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 using namespace trovane;
 using testutil::ReadFile;
@@ -45,6 +48,32 @@ protected:
     TBatchEnvironment fEnvironment;
     int fTicks = 0;
 };
+
+TEST_F(BatchRun, EachFolderIsFlushedOnceBeforeTheReport)
+{
+    ::mkdir((fDir / "one").c_str(), 0755);
+    ::mkdir((fDir / "two").c_str(), 0755);
+    std::vector<TFileEntry> entries;
+    for (const char* name : {"one/a.txt", "one/b.txt", "two/c.txt", "one/d.txt"}) {
+        WriteFile(fDir / name, "x\n");
+        entries.push_back({fDir / name, true});
+    }
+    int folderSyncs = 0;
+    bool reportBeforeSync = false;
+    SetFaultHook([&](TStep aStep) {
+        if (aStep == TStep::FolderSync) {
+            ++folderSyncs;
+            reportBeforeSync |= std::filesystem::exists(fDir / "reports");
+        }
+        return 0;
+    });
+    const TBatchResult result = RunBatch(entries, 4, fEnvironment);
+    SetFaultHook({});
+    EXPECT_EQ(folderSyncs, 2) << "one flush for each folder, not one for each file";
+    EXPECT_FALSE(reportBeforeSync) << "the report tells of renames that are durable";
+    EXPECT_EQ(ReadFile(fDir / "one/d.txt"), "\xEF\xBB\xBFx\r\n");
+    EXPECT_FALSE(result.ReportPath.empty());
+}
 
 TEST_F(BatchRun, ReportListsTheCheckedEntriesInOrder)
 {

@@ -1,0 +1,18 @@
+// What start-up hands to the window, which lives in a module of its own
+// (trovane-window.so) so that the command line never loads Qt.
+#pragma once
+
+#include <string>
+
+struct TWindowStart {
+    int EncodingIndex = 4; // the choice the window starts with: UTF-8
+    // An encoding argument that could not be used: shown in an error box
+    // before the window, and the exit status is then 2.
+    std::string ArgumentError;
+};
+
+// The module's file name, found through the program's run path, and its one
+// entry point, looked up by name.
+inline constexpr char kWindowModule[] = "trovane-window.so";
+inline constexpr char kWindowEntry[] = "TrovaneWindowMain";
+extern "C" int TrovaneWindowMain(int aArgc, char** aArgv, const TWindowStart* aStart);
