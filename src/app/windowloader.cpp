@@ -5,13 +5,34 @@
 #include <dlfcn.h>
 
 #include <iostream>
+#include <string>
+
+namespace {
+
+// The module lies beside the engine's library, wherever the program found
+// that: in the build folder, in lib/trovane once installed. Asked of the
+// loader rather than left to dlopen's own search, which a sanitizer's
+// interception of dlopen would make from the wrong object's run path.
+std::string ModulePath()
+{
+    Dl_info library{};
+    if (::dladdr(reinterpret_cast<void*>(&trovane::RunCommandLine), &library) &&
+        library.dli_fname) {
+        const std::string path = library.dli_fname;
+        const size_t slash = path.rfind('/');
+        if (slash != std::string::npos)
+            return path.substr(0, slash + 1) + kWindowModule;
+    }
+    return kWindowModule;
+}
+
+} // namespace
 
 int OpenWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
 {
-    // Found through the program's run path: beside the core library in the
-    // build folder, in lib/trovane once installed. The module stays loaded
-    // to the end: Qt still runs code of it while the process exits.
-    void* module = ::dlopen(kWindowModule, RTLD_NOW | RTLD_LOCAL);
+    // The module stays loaded to the end: Qt still runs code of it while
+    // the process exits.
+    void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::cerr << "trovane: cannot load the window: " << ::dlerror() << '\n';
         return trovane::ExitFailed;

@@ -11,8 +11,8 @@ struct TWindowStart {
     std::string ArgumentError;
 };
 
-// The module's file name, found through the program's run path, and its one
-// entry point, looked up by name.
+// The module's file name, beside the engine's library, and its one entry
+// point, looked up by name.
 inline constexpr char kWindowModule[] = "trovane-window.so";
 inline constexpr char kWindowEntry[] = "TrovaneWindowMain";
 extern "C" int TrovaneWindowMain(int aArgc, char** aArgv, const TWindowStart* aStart);
