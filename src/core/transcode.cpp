@@ -1,6 +1,7 @@
 #include "transcode.h"
 
 #include "errors.h"
+#include "onepass.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@ namespace {
 constexpr size_t kLongestMark = 3;
 constexpr size_t kDefaultBufferSize = 256 * 1024;
 std::atomic<size_t> gBufferSize{kDefaultBufferSize};
+std::atomic<bool> gOnePass{true};
 } // namespace
 
 size_t EngineBufferSize()
@@ -23,55 +25,106 @@ void SetEngineBufferSize(size_t aBytes)
     gBufferSize.store(aBytes ? aBytes : kDefaultBufferSize);
 }
 
+bool OnePassConversion()
+{
+    return gOnePass.load();
+}
+
+void SetOnePassConversion(bool aOn)
+{
+    gOnePass.store(aOn);
+}
+
 TTranscoder::TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault)
     : fTarget(aTarget ? aTarget : aDefault), fDefault(aDefault)
 {
 }
 
-void TTranscoder::Feed(const char* aData, size_t aSize, TBytes& aOut)
+TTranscoder::~TTranscoder() = default;
+
+int64_t TTranscoder::Replaced() const
 {
-    if (!fDecoder) {
+    if (fOnePass)
+        return fOnePass->Replaced();
+    return fEncoder ? fEncoder->Replaced() : 0;
+}
+
+std::string_view TTranscoder::Output() const
+{
+    return fOnePass ? fOut.View() : std::string_view(fEncoded);
+}
+
+std::string_view TTranscoder::Feed(const char* aData, size_t aSize)
+{
+    fOut.Clear();
+    fEncoded.clear();
+    if (!fStarted) {
         const size_t take = std::min(aSize, kLongestMark - fHead.size());
         fHead.append(aData, take);
         aData += take;
         aSize -= take;
         if (fHead.size() < kLongestMark)
-            return;
-        Start(aOut);
+            return {};
+        Start();
     }
     if (aSize)
-        Process(aData, aSize, false, aOut);
+        Process(aData, aSize, false);
+    return Output();
+}
+
+std::string_view TTranscoder::Finish()
+{
+    fOut.Clear();
+    fEncoded.clear();
+    if (!fStarted)
+        Start();
+    Process(nullptr, 0, true);
+    return Output();
+}
+
+void TTranscoder::Feed(const char* aData, size_t aSize, TBytes& aOut)
+{
+    aOut.append(Feed(aData, aSize));
 }
 
 void TTranscoder::Finish(TBytes& aOut)
 {
-    if (!fDecoder)
-        Start(aOut);
-    Process(nullptr, 0, true, aOut);
+    aOut.append(Finish());
 }
 
-void TTranscoder::Start(TBytes& aOut)
+void TTranscoder::Start()
 {
     const TEncoding* source = nullptr;
     const size_t markSize = TEncoding::GetBufferEncoding(fHead, source, fDefault);
+    fStarted = true;
     fWithoutMark = markSize == 0;
-    fDecoder = source->NewDecoder();
-    fEncoder = fTarget->NewEncoder();
-    aOut.append(fTarget->GetPreamble());
+    if (OnePassConversion())
+        fOnePass = MakeOnePassConverter(*source, *fTarget);
+    if (fOnePass) {
+        fOut.Append(fTarget->GetPreamble());
+    } else {
+        fDecoder = source->NewDecoder();
+        fEncoder = fTarget->NewEncoder();
+        fEncoded.append(fTarget->GetPreamble());
+    }
     if (fHead.size() > markSize)
-        Process(fHead.data() + markSize, fHead.size() - markSize, false, aOut);
+        Process(fHead.data() + markSize, fHead.size() - markSize, false);
     fHead.clear();
 }
 
-void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TBytes& aOut)
+void TTranscoder::Process(const char* aData, size_t aSize, bool aLast)
 {
+    if (fOnePass) {
+        fOnePass->Feed(aData, aSize, aLast, fOut);
+        return;
+    }
     fDecoded.clear();
     fDecoder->Decode(aData, aSize, aLast, fDecoded);
     fNormalized.clear();
     fLines.Feed(fDecoded.data(), fDecoded.size(), fNormalized);
     if (aLast)
         fLines.Finish(fNormalized);
-    fEncoder->Encode(fNormalized.data(), fNormalized.size(), aLast, aOut);
+    fEncoder->Encode(fNormalized.data(), fNormalized.size(), aLast, fEncoded);
 }
 
 namespace {
@@ -83,16 +136,12 @@ int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* a
                       bool& aWithoutMark)
 {
     TTranscoder transcoder(aTarget, aReadAs);
-    TBytes out;
     try {
         for (;;) {
             const size_t got = aSource.Read(aBuffer, aBufferSize);
-            out.clear();
-            if (got == 0)
-                transcoder.Finish(out);
-            else
-                transcoder.Feed(aBuffer, got, out);
-            aSink.Write(out);
+            const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
+            if (!out.empty())
+                aSink.Write(out);
             if (got == 0)
                 return transcoder.Replaced();
         }
