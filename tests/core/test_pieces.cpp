@@ -200,6 +200,17 @@ std::string Where(size_t aSource, int aTarget, int aAnsi)
            ", ANSI " + std::to_string(aAnsi);
 }
 
+// ICU's path alone, for the life of the object.
+class IcuOnly {
+public:
+    IcuOnly() { SetOnePassConversion(false); }
+    ~IcuOnly() { SetOnePassConversion(true); }
+    IcuOnly(const IcuOnly&) = delete;
+    IcuOnly& operator=(const IcuOnly&) = delete;
+};
+
+// The common pairs are converted in one pass, the others through ICU; both
+// must give the same whole, and in pieces.
 TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
 {
     int refused = 0;
@@ -212,6 +223,14 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
                 const Outcome whole = Transcode(source, target, ansi, 0);
                 refused += whole.refused;
                 readAgain += whole.readCodePage != 0;
+                {
+                    const IcuOnly icuOnly;
+                    const Outcome icu = Transcode(source, target, ansi, 3);
+                    ASSERT_EQ(icu.refused, whole.refused) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(ToHex(icu.out), ToHex(whole.out)) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.replaced, whole.replaced) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.readCodePage, whole.readCodePage) << Where(s, target, ansiCodePage) << ", ICU";
+                }
                 for (size_t piece : kPieceSizes) {
                     const Outcome pieces = Transcode(source, target, ansi, piece);
                     ASSERT_EQ(pieces.refused, whole.refused)
