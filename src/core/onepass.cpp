@@ -1,8 +1,7 @@
 #include "onepass.h"
 
 #include "errors.h"
-#include "linescan.h"
-#include "onepassforms.h"
+#include "onepassloop.h"
 
 #include <algorithm>
 
@@ -91,123 +90,6 @@ void TOnePassConverter::Feed(const char* aData, size_t aSize, bool aLast, TOutBu
 }
 
 namespace {
-
-// The output of a block of input is reserved at once: kBlock input bytes
-// at most, each character kLongestChar output bytes at most.
-constexpr size_t kBlock = 4096;
-constexpr size_t kSlack = ascii::kRunOverwrite + 8;
-
-template <class TSource, class TTarget>
-class TOnePassLoop final : public TOnePassConverter {
-public:
-    TOnePassLoop(const TEncoding& aSource, const TEncoding& aTarget, TSource aFrom, TTarget aTo)
-        : TOnePassConverter(aSource, aTarget, aTo.LineEnd()), fFrom(aFrom), fTo(aTo),
-          fRuns(aFrom.AsciiSame() && aTo.AsciiSame())
-    {
-        const std::string lineEnd = aTo.LineEnd();
-        std::memcpy(fLineEndBytes, lineEnd.data(), std::min(lineEnd.size(), sizeof fLineEndBytes));
-    }
-
-private:
-    static constexpr size_t kIn = TSource::kUnit;
-    static constexpr size_t kOut = TTarget::kUnit;
-
-    // The plain ASCII run at aIn, converted to aOut; its length in units.
-    static size_t AsciiRun(const uint8_t* aIn, const uint8_t* aEnd, uint8_t* aOut)
-    {
-        if constexpr (kIn == 1 && kOut == 1)
-            return ascii::CopyBytes(aIn, aEnd, aOut);
-        else if constexpr (kIn == 1)
-            return ascii::WidenBytes<TTarget::kBigEndian>(aIn, aEnd, aOut);
-        else if constexpr (kOut == 1)
-            return ascii::NarrowUnits<TSource::kBigEndian>(aIn, aEnd, aOut);
-        else // between UTF-16 forms only the line ends change
-            return lines::CopyUnitsToLineEnd<TSource::kBigEndian, TTarget::kBigEndian>(aIn, aEnd,
-                                                                                       aOut);
-    }
-
-    uint8_t* PutLineEnd(uint8_t* aOut) const
-    {
-        if constexpr (kOut == 1) {
-            aOut[0] = fLineEndBytes[0];
-            aOut[1] = fLineEndBytes[1];
-            return aOut + 2;
-        } else {
-            std::memcpy(aOut, fLineEndBytes, 4);
-            return aOut + 4;
-        }
-    }
-
-    size_t Run(const uint8_t* aBegin, size_t aSize, bool aLast, TOutBuffer& aBuffer) override
-    {
-        const uint8_t* in = aBegin;
-        const uint8_t* const end = aBegin + aSize;
-        if (fSkipLF && aSize >= kIn) {
-            if (fFrom.First(in) == '\n')
-                in += kIn;
-            fSkipLF = false;
-        }
-        bool open = fOpenLine;
-        while (in < end) {
-            const size_t blockSize = std::min(static_cast<size_t>(end - in), kBlock);
-            const uint8_t* const blockEnd = in + blockSize;
-            auto* out = reinterpret_cast<uint8_t*>(
-                aBuffer.Reserve((blockSize / kIn + 1) * TTarget::kLongestChar + kSlack));
-            while (in < blockEnd) {
-                if (fRuns) {
-                    const size_t units = AsciiRun(in, blockEnd, out);
-                    in += units * kIn;
-                    out += units * kOut;
-                    open = open || units > 0;
-                    if (in >= blockEnd)
-                        break;
-                }
-                uint32_t c = 0;
-                if (static_cast<size_t>(end - in) >= kIn &&
-                    ((c = fFrom.First(in)) == '\r' || c == '\n')) {
-                    out = PutLineEnd(out);
-                    in += kIn;
-                    open = false;
-                    if (c == '\r') {
-                        if (static_cast<size_t>(end - in) >= kIn) {
-                            if (fFrom.First(in) == '\n')
-                                in += kIn;
-                        } else if (!aLast) {
-                            fSkipLF = true;
-                        }
-                    }
-                    continue;
-                }
-                size_t length = 0;
-                switch (fFrom.Read(in, end, aLast, c, length)) {
-                case TRead::Char:
-                    out = fTo.Put(c, out, *this);
-                    in += length;
-                    open = true;
-                    break;
-                case TRead::Dropped:
-                    in += length;
-                    break;
-                case TRead::CutShort:
-                    aBuffer.Commit(reinterpret_cast<char*>(out));
-                    fOpenLine = open;
-                    return static_cast<size_t>(in - aBegin);
-                case TRead::IllFormed:
-                    aBuffer.Commit(reinterpret_cast<char*>(out));
-                    Refuse();
-                }
-            }
-            aBuffer.Commit(reinterpret_cast<char*>(out));
-        }
-        fOpenLine = open;
-        return static_cast<size_t>(in - aBegin);
-    }
-
-    TSource fFrom;
-    TTarget fTo;
-    bool fRuns; // ASCII is itself on both sides
-    uint8_t fLineEndBytes[4] = {}; // CR LF in the target
-};
 
 template <class TSource, class TTarget>
 std::unique_ptr<TOnePassConverter> Make(const TEncoding& aSource, const TEncoding& aTarget,

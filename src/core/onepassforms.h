@@ -34,6 +34,9 @@ constexpr bool IsSurrogate(uint32_t aUnit)
 // Sources. kUnit is the size of a code unit in bytes; First gives the first
 // code unit's value for the CR and LF tests (at least kUnit bytes are
 // there); Read gives the character at aIn and its length in bytes.
+// QuickRead is Read without branches for the characters of ordinary text,
+// where at least 4 bytes are there: it gives the character and its length
+// in units, and sets aSlow for anything else (then the result is not used).
 
 struct TFromUTF8 {
     static constexpr size_t kUnit = 1;
@@ -55,6 +58,10 @@ struct TFromUTF8 {
             return TRead::Char;
         }
         return length == utf8::kCutShort && !aLast ? TRead::CutShort : TRead::IllFormed;
+    }
+    uint32_t QuickRead(const uint8_t* aIn, size_t& aUnits, bool& aSlow) const
+    {
+        return utf8::QuickRead(aIn, aUnits, aSlow);
     }
 };
 
@@ -90,6 +97,13 @@ struct TFromUTF16 {
         }
         return TRead::Char;
     }
+    uint32_t QuickRead(const uint8_t* aIn, size_t& aUnits, bool& aSlow) const
+    {
+        const uint32_t unit = ascii::Unit16(aIn, aBigEndian);
+        aUnits = 1;
+        aSlow |= IsSurrogate(unit);
+        return unit;
+    }
 };
 
 // A byte the code page leaves unassigned is refused, as ICU refuses it.
@@ -112,12 +126,20 @@ struct TFromSingleByte {
         aLength = 1;
         return TRead::Char;
     }
+    uint32_t QuickRead(const uint8_t* aIn, size_t& aUnits, bool& aSlow) const
+    {
+        aUnits = 1;
+        aSlow |= !tables->assigned[*aIn];
+        return tables->unit[*aIn];
+    }
 };
 
 // ---------------------------------------------------------------------------
 // Targets. kUnit is the size of a code unit in bytes; kLongestChar the most
 // bytes Put writes for one character; Put writes aChar and returns the byte
-// after it; LineEnd is CR LF in the target.
+// after it; LineEnd is CR LF in the target. QuickWord is Put without
+// branches for the characters of ordinary text: it gives their bytes as a
+// little-endian word and their count, and sets aSlow for anything else.
 
 struct TToUTF8 {
     static constexpr size_t kUnit = 1;
@@ -131,6 +153,10 @@ struct TToUTF8 {
         if (IsSurrogate(aChar))
             return aConverter.Substitute(aOut);
         return utf8::Write(aChar, aOut);
+    }
+    uint32_t QuickWord(uint32_t aChar, size_t& aLength, bool& aSlow) const
+    {
+        return utf8::QuickWord(aChar, aLength, aSlow);
     }
 };
 
@@ -159,6 +185,12 @@ struct TToUTF16 {
         aOut = Unit(0xD800 + ((aChar - 0x10000) >> 10), aOut);
         return Unit(0xDC00 + ((aChar - 0x10000) & 0x3FF), aOut);
     }
+    uint32_t QuickWord(uint32_t aChar, size_t& aLength, bool& aSlow) const
+    {
+        aLength = 2;
+        aSlow |= aChar > 0xFFFF;
+        return aBigEndian ? ((aChar >> 8) & 0xFF) | ((aChar & 0xFF) << 8) : aChar & 0xFFFF;
+    }
 };
 
 // A character the code page lacks goes to the encoding's look-alikes.
@@ -184,6 +216,13 @@ struct TToSingleByte {
             }
         }
         return aConverter.Replace(IsSurrogate(aChar) ? -1 : static_cast<int32_t>(aChar), aOut);
+    }
+    uint32_t QuickWord(uint32_t aChar, size_t& aLength, bool& aSlow) const
+    {
+        const uint16_t byte = tables->byteOf[aChar & 0xFFFF];
+        aLength = 1;
+        aSlow |= (aChar > 0xFFFF) | (byte == TSingleByteTables::kNoByte);
+        return byte;
     }
 };
 

@@ -72,6 +72,54 @@ inline int ReadSequence(const uint8_t* aIn, const uint8_t* aEnd, uint32_t& aCode
     return kIllFormed;
 }
 
+// aIfTrue or aIfFalse by masks: the compiler turns a plain ?: into a branch,
+// and where characters of different kinds follow each other at random the
+// processor guesses such a branch wrong half of the time.
+template <class T>
+inline T Pick(bool aWhich, T aIfTrue, T aIfFalse)
+{
+    const T mask = T(0) - static_cast<T>(aWhich);
+    return (aIfTrue & mask) | (aIfFalse & ~mask);
+}
+
+// ReadSequence without branches for the characters of ordinary text: the
+// one at aIn (at least 4 bytes are there) and its length; aSlow is set for
+// four-byte and ill-formed sequences, which ReadSequence must tell apart
+// (their length is then only somewhere to go on from).
+inline uint32_t QuickRead(const uint8_t* aIn, size_t& aLength, bool& aSlow)
+{
+    // Length by the lead byte: 1 below 80, 2 for C2-DF, 3 for E0-EF, 0 else.
+    static constexpr uint8_t kLength[16] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 3, 0};
+    const uint32_t b0 = aIn[0];
+    const uint32_t b1 = aIn[1];
+    const uint32_t b2 = aIn[2];
+    const uint32_t length = Pick<uint32_t>((b0 & 0xFE) == 0xC0, 0, kLength[b0 >> 4]);
+    // The second byte's range: A0-BF after E0, 80-9F after ED, else 80-BF.
+    const uint32_t low = Pick<uint32_t>(b0 == 0xE0, 0xA0, 0x80);
+    const uint32_t high = Pick<uint32_t>(b0 == 0xED, 0x9F, 0xBF);
+    const bool second = b1 - low <= high - low;
+    const bool third = (b2 & 0xC0) == 0x80;
+    const uint32_t two = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
+    const uint32_t three = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+    aSlow |= (length == 0) | ((length >= 2) & !second) | ((length == 3) & !third);
+    aLength = length + (length == 0); // never 0, so that a caller moves on
+    return Pick(length == 1, b0, Pick(length == 2, two, three));
+}
+
+// Write without branches for a character below U+10000 that is not a
+// surrogate: its bytes as a little-endian word, and their count; aSlow is
+// set for the others.
+inline uint32_t QuickWord(uint32_t aCodePoint, size_t& aLength, bool& aSlow)
+{
+    const uint32_t c = aCodePoint;
+    const uint32_t two = (0xC0 | (c >> 6)) | ((0x80 | (c & 0x3F)) << 8);
+    const uint32_t three =
+        (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
+    aLength = 1 + (c >= 0x80) + (c >= 0x800);
+    aSlow |= c > 0xFFFF;
+    return Pick(c < 0x80, c, Pick(c < 0x800, two, three));
+}
+
 // Writes aCodePoint (not a surrogate) and returns the byte after it.
 inline uint8_t* Write(uint32_t aCodePoint, uint8_t* aOut)
 {

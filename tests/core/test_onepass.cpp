@@ -259,10 +259,14 @@ TEST(OnePass, CharactersCutByAPieceOrABlock)
     }
 }
 
+// Ill-formed UTF-8 at every byte of a text long enough for the windows the
+// one pass reads many bytes at a time, and in short pieces near its start.
 TEST(OnePass, IllFormedUTF8WhereverItStands)
 {
-    const std::string text = UTF8(U'a') + "\r\n" + UTF8(U'é') + UTF8(U'€') + " " + UTF8(U'😀') +
-                             "\n" + UTF8(U'ß') + "xy\r" + UTF8(U'中');
+    std::string text;
+    while (text.size() < 200)
+        text += UTF8(U'a') + "\r\n" + UTF8(U'é') + UTF8(U'€') + " " + UTF8(U'😀') + "\n" +
+                UTF8(U'ß') + "xy\r" + UTF8(U'中');
     const char* const bad[] = {"FF", "C3", "80", "ED A0 80", "ED BF BF", "C0 AF", "C1 BF",
                                "E0 9F BF", "F0 8F BF BF", "F4 90 80 80", "F5 80 80 80",
                                "E2 82", "F0 9F 98", "FE", "C2 C2"};
@@ -273,6 +277,8 @@ TEST(OnePass, IllFormedUTF8WhereverItStands)
             const std::string body = text.substr(0, at) + Hex(sequence) + text.substr(at);
             SCOPED_TRACE(std::string(sequence) + " at " + std::to_string(at));
             for (size_t piece : {size_t(0), size_t(1), size_t(3)}) {
+                if (piece && at > 40)
+                    break;
                 // After the mark: refused.
                 const std::string marked = "\xEF\xBB\xBF" + body;
                 ASSERT_TRUE(SameAsIcu(marked, TEncoding::Unicode(), {ansi1252, nullptr}, piece));
@@ -280,6 +286,56 @@ TEST(OnePass, IllFormedUTF8WhereverItStands)
                 // Without it, in a UTF-8 locale: read again as Windows-1252.
                 ASSERT_TRUE(SameAsIcu(body, ansi65001, NoMarkReadingFor(ansi65001, "en_US.UTF-8"),
                                       piece));
+            }
+        }
+    }
+}
+
+// What the windows leave to the one character at a time way (characters
+// beyond U+FFFF, lone surrogates, unassigned bytes, characters the target
+// lacks) and the line ends, at every position of a long text in each form.
+TEST(OnePass, EveryOddCharacterWhereverItStands)
+{
+    struct Form {
+        const char* name;
+        const char* ansi;
+        std::string mark;
+        int unit; // 0: UTF-8, 1: the single-byte ANSI, 2/3: UTF-16 LE/BE
+        std::vector<std::string> odd;
+    };
+    const Form forms[] = {
+        {"UTF-8", "windows-1252", "\xEF\xBB\xBF", 0,
+         {UTF8(U'😀'), UTF8(U'Ж'), UTF8(U'\uFEFF'), "\r", "\n\r", "\r\n", "\r\r\n"}},
+        {"UTF-16LE", "windows-1252", "\xFF\xFE", 2,
+         {UTF16(0xD83D, false) + UTF16(0xDE00, false), UTF16(0xDE00, false), UTF16(0xD83D, false),
+          UTF16(0x0416, false), UTF16('\r', false), UTF16('\n', false) + UTF16('\r', false)}},
+        {"UTF-16BE", "windows-1252", "\xFE\xFF", 3,
+         {UTF16(0xD83D, true) + UTF16(0xDE00, true), UTF16(0xDE00, true), UTF16(0xD83D, true),
+          UTF16(0x0416, true), UTF16('\r', true), UTF16('\n', true) + UTF16('\r', true)}},
+        {"Windows-1253", "windows-1253", "", 1, {"\xAA", "\xC1", "\x80", "\r", "\n\r"}},
+    };
+    const std::u32string line = U"plain words and \u00e9t\u00e9 \u00df\r\n";
+    for (const Form& form : forms) {
+        std::string text;
+        while (text.size() < 240) {
+            for (char32_t c : line) {
+                if (form.unit == 0)
+                    text += UTF8(c);
+                else if (form.unit == 1)
+                    text += c < 0x80 ? static_cast<char>(c) : '\xE1'; // alpha
+                else
+                    text += UTF16(static_cast<char16_t>(c), form.unit == 3);
+            }
+        }
+        const TEncoding* ansi = TEncoding::GetEncoding(std::string(form.ansi));
+        const TNoMarkReading noMark{ansi, nullptr};
+        const size_t step = form.unit >= 2 ? 2 : 1;
+        for (const std::string& odd : form.odd) {
+            for (size_t at = 0; at <= 160; at += step) {
+                const std::string source = form.mark + text.substr(0, at) + odd + text.substr(at);
+                for (int target = 0; target <= kNoTarget; ++target)
+                    ASSERT_TRUE(SameAsIcu(source, Target(target, ansi), noMark, 0))
+                        << form.name << ", " << ToHex(odd) << " at " << at;
             }
         }
     }
