@@ -29,15 +29,15 @@ namespace trovane::onepass {
 // The output of a block of input is reserved at once: kBlock input bytes
 // at most, each character kLongestChar output bytes at most.
 constexpr size_t kBlock = 4096;
-// A quick window reads its 32 bytes (two SIMD loads: half as many windows
-// and as many unforeseeable loop ends as with one), up to 3 more of a
-// character that straddles its end, and 32 from where the last character
+// A quick window holds 64 code units: the longer it is, the more characters
+// share the one loop end the processor cannot foresee (from 16 to 64 bytes
+// the time halved). It reads its own bytes, up to 3 more of a character
+// that straddles its end, and a window's worth from where each character
 // ends.
-constexpr size_t kQuickWindow = 64;
-constexpr size_t kQuickSpan = 136;
+constexpr size_t kWindowUnits = 64;
 // Past the last byte written, up to a window widened to UTF-16 may be
 // stored, and a word of up to 4 bytes for a character.
-constexpr size_t kSlack = std::max(ascii::kRunOverwrite, 2 * kQuickWindow) + 8;
+constexpr size_t kSlack = std::max<size_t>(ascii::kRunOverwrite, 2 * kWindowUnits) + 8;
 
 template <class TSource, class TTarget>
 class TOnePassLoop final : public TOnePassConverter {
@@ -56,7 +56,8 @@ public:
 private:
     static constexpr size_t kIn = TSource::kUnit;
     static constexpr size_t kOut = TTarget::kUnit;
-    static constexpr size_t kWindowUnits = kQuickWindow / kIn;
+    static constexpr size_t kQuickWindow = kWindowUnits * kIn; // bytes
+    static constexpr size_t kQuickSpan = 2 * kQuickWindow + 8;
 
     // Between two windows or characters.
     struct TState {
@@ -200,8 +201,22 @@ private:
 
     static void StoreWindow(const uint8_t* aIn, uint8_t* aOut)
     {
-        for (size_t i = 0; i < kQuickWindow / 16; ++i)
-            Store16(aIn + 16 * i, aOut + 16 * i / kIn * kOut);
+        if constexpr (kIn == 2 && kOut == 1) {
+            // Two loads packed into one store.
+            for (size_t i = 0; i < kQuickWindow / 32; ++i) {
+                __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 32 * i));
+                __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 32 * i + 16));
+                if constexpr (TSource::kBigEndian) {
+                    first = ascii::detail::Swap16(first);
+                    second = ascii::detail::Swap16(second);
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(aOut + 16 * i),
+                                 _mm_packus_epi16(first, second));
+            }
+        } else {
+            for (size_t i = 0; i < kQuickWindow / 16; ++i)
+                Store16(aIn + 16 * i, aOut + 16 * i / kIn * kOut);
+        }
     }
 
     // One window of kQuickWindow bytes at aIn (kQuickSpan bytes are there).

@@ -2,9 +2,11 @@
 
 #include "errors.h"
 #include "onepass.h"
+#include "writebehind.h"
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace trovane {
 
@@ -49,37 +51,18 @@ int64_t TTranscoder::Replaced() const
     return fEncoder ? fEncoder->Replaced() : 0;
 }
 
-std::string_view TTranscoder::Output() const
-{
-    return fOnePass ? fOut.View() : std::string_view(fEncoded);
-}
-
 std::string_view TTranscoder::Feed(const char* aData, size_t aSize)
 {
     fOut.Clear();
-    fEncoded.clear();
-    if (!fStarted) {
-        const size_t take = std::min(aSize, kLongestMark - fHead.size());
-        fHead.append(aData, take);
-        aData += take;
-        aSize -= take;
-        if (fHead.size() < kLongestMark)
-            return {};
-        Start();
-    }
-    if (aSize)
-        Process(aData, aSize, false);
-    return Output();
+    Feed(aData, aSize, fOut);
+    return fOut.View();
 }
 
 std::string_view TTranscoder::Finish()
 {
     fOut.Clear();
-    fEncoded.clear();
-    if (!fStarted)
-        Start();
-    Process(nullptr, 0, true);
-    return Output();
+    Finish(fOut);
+    return fOut.View();
 }
 
 void TTranscoder::Feed(const char* aData, size_t aSize, TBytes& aOut)
@@ -92,7 +75,29 @@ void TTranscoder::Finish(TBytes& aOut)
     aOut.append(Finish());
 }
 
-void TTranscoder::Start()
+void TTranscoder::Feed(const char* aData, size_t aSize, TOutBuffer& aOut)
+{
+    if (!fStarted) {
+        const size_t take = std::min(aSize, kLongestMark - fHead.size());
+        fHead.append(aData, take);
+        aData += take;
+        aSize -= take;
+        if (fHead.size() < kLongestMark)
+            return;
+        Start(aOut);
+    }
+    if (aSize)
+        Process(aData, aSize, false, aOut);
+}
+
+void TTranscoder::Finish(TOutBuffer& aOut)
+{
+    if (!fStarted)
+        Start(aOut);
+    Process(nullptr, 0, true, aOut);
+}
+
+void TTranscoder::Start(TOutBuffer& aOut)
 {
     const TEncoding* source = nullptr;
     const size_t markSize = TEncoding::GetBufferEncoding(fHead, source, fDefault);
@@ -100,22 +105,20 @@ void TTranscoder::Start()
     fWithoutMark = markSize == 0;
     if (OnePassConversion())
         fOnePass = MakeOnePassConverter(*source, *fTarget);
-    if (fOnePass) {
-        fOut.Append(fTarget->GetPreamble());
-    } else {
+    if (!fOnePass) {
         fDecoder = source->NewDecoder();
         fEncoder = fTarget->NewEncoder();
-        fEncoded.append(fTarget->GetPreamble());
     }
+    aOut.Append(fTarget->GetPreamble());
     if (fHead.size() > markSize)
-        Process(fHead.data() + markSize, fHead.size() - markSize, false);
+        Process(fHead.data() + markSize, fHead.size() - markSize, false, aOut);
     fHead.clear();
 }
 
-void TTranscoder::Process(const char* aData, size_t aSize, bool aLast)
+void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TOutBuffer& aOut)
 {
     if (fOnePass) {
-        fOnePass->Feed(aData, aSize, aLast, fOut);
+        fOnePass->Feed(aData, aSize, aLast, aOut);
         return;
     }
     fDecoded.clear();
@@ -124,10 +127,16 @@ void TTranscoder::Process(const char* aData, size_t aSize, bool aLast)
     fLines.Feed(fDecoded.data(), fDecoded.size(), fNormalized);
     if (aLast)
         fLines.Finish(fNormalized);
+    fEncoded.clear();
     fEncoder->Encode(fNormalized.data(), fNormalized.size(), aLast, fEncoded);
+    aOut.Append(fEncoded);
 }
 
 namespace {
+
+// Pieces from the second on are written in a thread of their own when they
+// are this large: a file of one piece, or of tiny ones, is not worth one.
+constexpr size_t kWriteBehindPiece = 64 * 1024;
 
 // One pass over the whole source in aReadAs for a source without a mark.
 // Returns the count of replaced characters; throws EEncodingError.
@@ -136,17 +145,41 @@ int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* a
                       bool& aWithoutMark)
 {
     TTranscoder transcoder(aTarget, aReadAs);
+    TOutBuffer out;
+    std::optional<TWriteBehind> behind;
+    bool first = true;
     try {
         for (;;) {
             const size_t got = aSource.Read(aBuffer, aBufferSize);
-            const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
-            if (!out.empty())
-                aSink.Write(out);
-            if (got == 0)
+            if (got)
+                transcoder.Feed(aBuffer, got, out);
+            else
+                transcoder.Finish(out);
+            if (!first && got >= kWriteBehindPiece && !behind)
+                behind.emplace(aSink);
+            first = false;
+            if (behind) {
+                if (!out.View().empty())
+                    behind->Write(out);
+            } else {
+                if (!out.View().empty())
+                    aSink.Write(out.View());
+                out.Clear();
+            }
+            if (got == 0) {
+                if (behind)
+                    behind->Flush();
                 return transcoder.Replaced();
+            }
         }
     } catch (const EEncodingError&) {
         aWithoutMark = transcoder.ReadingWithoutMark();
+        if (behind)
+            behind->Flush(); // a write that failed before comes first
+        throw;
+    } catch (...) {
+        if (behind)
+            behind->Flush();
         throw;
     }
 }

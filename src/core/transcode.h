@@ -35,6 +35,9 @@ public:
     // call, which spares a copy of every piece.
     std::string_view Feed(const char* aData, size_t aSize);
     std::string_view Finish();
+    // The same, appended to a buffer of the caller's.
+    void Feed(const char* aData, size_t aSize, TOutBuffer& aOut);
+    void Finish(TOutBuffer& aOut);
 
     // Characters the target lacked, replaced so far.
     int64_t Replaced() const;
@@ -43,18 +46,17 @@ public:
     bool ReadingWithoutMark() const { return fWithoutMark; }
 
 private:
-    void Start();
-    void Process(const char* aData, size_t aSize, bool aLast);
-    std::string_view Output() const;
+    void Start(TOutBuffer& aOut);
+    void Process(const char* aData, size_t aSize, bool aLast, TOutBuffer& aOut);
 
     const TEncoding* fTarget;
     const TEncoding* fDefault;
     bool fStarted = false;
     bool fWithoutMark = false;
     std::string fHead; // the first bytes, held until the mark can be told
+    TOutBuffer fOut; // for the Feed and Finish that give a view
     // One pass:
     std::unique_ptr<TOnePassConverter> fOnePass;
-    TOutBuffer fOut;
     // or ICU's path:
     std::unique_ptr<TTextDecoder> fDecoder;
     std::unique_ptr<TTextEncoder> fEncoder;
