@@ -1,14 +1,14 @@
 // The loop of the one-pass conversion (onepass.h), for one pair of forms
 // (onepassforms.h). It works in two ways:
 //
-// - Windows of 32 bytes ("quick"): SIMD loads tell where the characters
-//   that are not plain ASCII (and the line ends) are; the plain bytes are
-//   stored converted as they stand, and each other character is read and
-//   written without a branch, the next one found from the same mask. In
-//   ordinary text such a character comes every 15-20 bytes, and a branch
-//   the processor cannot foresee for each one (where the ASCII run ends,
-//   which kind of character follows, how long it is) cost more than all
-//   the rest of the work together.
+// - Windows of 64 code units ("quick"): SIMD loads tell where the
+//   characters that are not plain ASCII (and the line ends) are; the plain
+//   units are stored converted as they stand, and each other character is
+//   read and written without a branch, the next one found from the same
+//   mask. In ordinary text such a character comes every 15-20 bytes, and a
+//   branch the processor cannot foresee for each one (where the ASCII run
+//   ends, which kind of character follows, how long it is) cost more than
+//   all the rest of the work together.
 // - One character at a time ("careful"), with plain ASCII runs in between:
 //   for what the quick way leaves (four-byte and ill-formed sequences,
 //   unpaired surrogates, unassigned bytes, characters the target lacks),
@@ -19,6 +19,7 @@
 
 #include "linescan.h"
 #include "onepassforms.h"
+#include "pick.h"
 
 #include <algorithm>
 #include <cstring>
@@ -258,14 +259,14 @@ private:
                 word = fTo.QuickWord(c, length, slow);
                 cr = c == '\r';
                 lf = c == '\n';
-                word = utf8::Pick(cr | lf, fLineEndWord, word);
-                length = utf8::Pick<size_t>(cr | lf, 2 * kOut, length);
+                word = Pick(cr | lf, fLineEndWord, word);
+                length = Pick<size_t>(cr | lf, 2 * kOut, length);
             }
             const bool lineEnd = cr | lf;
-            length = utf8::Pick<size_t>(lf & (where == afterCR), 0, length);
+            length = Pick<size_t>(lf & (where == afterCR), 0, length);
             std::memcpy(out, &word, sizeof word);
             out += length;
-            afterCR = reinterpret_cast<const uint8_t*>(utf8::Pick<uintptr_t>(
+            afterCR = reinterpret_cast<const uint8_t*>(Pick<uintptr_t>(
                 cr, reinterpret_cast<uintptr_t>(where + kIn), reinterpret_cast<uintptr_t>(afterCR)));
             open = !lineEnd;
             done = at + units;

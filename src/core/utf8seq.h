@@ -5,6 +5,8 @@
 // overlong, nothing above U+10FFFF.
 #pragma once
 
+#include "pick.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -70,16 +72,6 @@ inline int ReadSequence(const uint8_t* aIn, const uint8_t* aEnd, uint32_t& aCode
         return 4;
     }
     return kIllFormed;
-}
-
-// aIfTrue or aIfFalse by masks: the compiler turns a plain ?: into a branch,
-// and where characters of different kinds follow each other at random the
-// processor guesses such a branch wrong half of the time.
-template <class T>
-inline T Pick(bool aWhich, T aIfTrue, T aIfFalse)
-{
-    const T mask = T(0) - static_cast<T>(aWhich);
-    return (aIfTrue & mask) | (aIfFalse & ~mask);
 }
 
 // ReadSequence without branches for the characters of ordinary text: the
