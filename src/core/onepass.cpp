@@ -72,6 +72,8 @@ void TOnePassConverter::Feed(const char* aData, size_t aSize, bool aLast, TOutBu
             Keep(joint + used, carried + take - used);
             aSize = 0;
         } else {
+            if (used < carried)
+                throw std::logic_error("one-pass conversion: a character cut short stays short");
             in += used - carried;
             aSize -= used - carried;
         }
