@@ -2,11 +2,9 @@
 
 #include "errors.h"
 #include "onepass.h"
-#include "writebehind.h"
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 
 namespace trovane {
 
@@ -134,10 +132,6 @@ void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TOutBuffe
 
 namespace {
 
-// Pieces from the second on are written in a thread of their own when they
-// are this large: a file of one piece, or of tiny ones, is not worth one.
-constexpr size_t kWriteBehindPiece = 64 * 1024;
-
 // One pass over the whole source in aReadAs for a source without a mark.
 // Returns the count of replaced characters; throws EEncodingError.
 int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
@@ -145,41 +139,17 @@ int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* a
                       bool& aWithoutMark)
 {
     TTranscoder transcoder(aTarget, aReadAs);
-    TOutBuffer out;
-    std::optional<TWriteBehind> behind;
-    bool first = true;
     try {
         for (;;) {
             const size_t got = aSource.Read(aBuffer, aBufferSize);
-            if (got)
-                transcoder.Feed(aBuffer, got, out);
-            else
-                transcoder.Finish(out);
-            if (!first && got >= kWriteBehindPiece && !behind)
-                behind.emplace(aSink);
-            first = false;
-            if (behind) {
-                if (!out.View().empty())
-                    behind->Write(out);
-            } else {
-                if (!out.View().empty())
-                    aSink.Write(out.View());
-                out.Clear();
-            }
-            if (got == 0) {
-                if (behind)
-                    behind->Flush();
+            const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
+            if (!out.empty())
+                aSink.Write(out);
+            if (got == 0)
                 return transcoder.Replaced();
-            }
         }
     } catch (const EEncodingError&) {
         aWithoutMark = transcoder.ReadingWithoutMark();
-        if (behind)
-            behind->Flush(); // a write that failed before comes first
-        throw;
-    } catch (...) {
-        if (behind)
-            behind->Flush();
         throw;
     }
 }

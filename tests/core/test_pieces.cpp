@@ -393,9 +393,9 @@ TEST(Pieces, IllFormedUTF8BeyondTheFirstBufferIsRefused)
 }
 
 // ---------------------------------------------------------------------------
-// Large texts: from the second piece on, the output is written while the
-// next piece is converted. What a write throws must still stop the
-// conversion where it did, and come before a fault found later in the text.
+// Large texts of many pieces: a write that fails stops the conversion, and
+// is what is told even when a fault in the text comes later; a text without
+// a mark that turns out not to be UTF-8 in its last piece is read again.
 
 // A text in memory, read in pieces of the engine's size.
 class TextSource final : public TByteSource {
@@ -444,7 +444,7 @@ std::string LargeText(size_t aSize)
     return text;
 }
 
-TEST(Pieces, LargeTextsGiveTheSameBytesWrittenBehind)
+TEST(Pieces, LargeTextsGiveTheSameBytesAsSmallPieces)
 {
     const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
     const std::string text = LargeText(6 * EngineBufferSize() + 1000);
