@@ -78,22 +78,56 @@ inline int ReadSequence(const uint8_t* aIn, const uint8_t* aEnd, uint32_t& aCode
 // one at aIn (at least 4 bytes are there) and its length; aSlow is set for
 // four-byte and ill-formed sequences, which ReadSequence must tell apart
 // (their length is then only somewhere to go on from).
+namespace detail {
+
+// What a lead byte says of the sequence it starts: its length (0: not one
+// QuickRead takes) and the range of the second byte, low to low + span.
+struct TLead {
+    uint8_t length;
+    uint8_t low;
+    uint8_t span;
+};
+
+constexpr TLead LeadOf(unsigned aByte)
+{
+    if (aByte < 0x80)
+        return {1, 0x00, 0xFF}; // any second byte: it is not part of it
+    if (aByte < 0xC2)
+        return {0, 0x80, 0x3F};
+    if (aByte < 0xE0)
+        return {2, 0x80, 0x3F};
+    if (aByte == 0xE0)
+        return {3, 0xA0, 0x1F}; // no overlong form
+    if (aByte == 0xED)
+        return {3, 0x80, 0x1F}; // no surrogate
+    if (aByte < 0xF0)
+        return {3, 0x80, 0x3F};
+    return {0, 0x80, 0x3F};
+}
+
+struct TLeads {
+    TLead lead[256];
+    constexpr TLeads() : lead()
+    {
+        for (unsigned b = 0; b < 256; ++b)
+            lead[b] = LeadOf(b);
+    }
+};
+
+inline constexpr TLeads kLeads;
+
+} // namespace detail
+
 inline uint32_t QuickRead(const uint8_t* aIn, size_t& aLength, bool& aSlow)
 {
-    // Length by the lead byte: 1 below 80, 2 for C2-DF, 3 for E0-EF, 0 else.
-    static constexpr uint8_t kLength[16] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 3, 0};
     const uint32_t b0 = aIn[0];
     const uint32_t b1 = aIn[1];
     const uint32_t b2 = aIn[2];
-    const uint32_t length = Pick<uint32_t>((b0 & 0xFE) == 0xC0, 0, kLength[b0 >> 4]);
-    // The second byte's range: A0-BF after E0, 80-9F after ED, else 80-BF.
-    const uint32_t low = Pick<uint32_t>(b0 == 0xE0, 0xA0, 0x80);
-    const uint32_t high = Pick<uint32_t>(b0 == 0xED, 0x9F, 0xBF);
-    const bool second = b1 - low <= high - low;
-    const bool third = (b2 & 0xC0) == 0x80;
+    const detail::TLead lead = detail::kLeads.lead[b0];
+    const uint32_t length = lead.length;
     const uint32_t two = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
     const uint32_t three = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
-    aSlow |= (length == 0) | ((length >= 2) & !second) | ((length == 3) & !third);
+    aSlow |= (length == 0) | (b1 - lead.low > lead.span) | ((length == 3) & ((b2 & 0xC0) != 0x80));
     aLength = length + (length == 0); // never 0, so that a caller moves on
     return Pick(length == 1, b0, Pick(length == 2, two, three));
 }
