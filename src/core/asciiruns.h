@@ -4,10 +4,12 @@
 // may write up to kRunOverwrite bytes past the end of what it returns, which
 // the caller's buffer must allow.
 //
-// SSE2 is part of every x86-64 processor, so it needs no check at run time.
-// Runs in ordinary text are a few dozen bytes (the next accented letter or
-// line end comes soon), too short for 32-byte AVX2 blocks to pay for their
-// set-up, so there is no AVX2 path. Elsewhere the scalar loops serve.
+// SSE2 is part of every x86-64 processor, so it needs no check at run time;
+// elsewhere the scalar loops serve. There is no AVX2 path: a build whose
+// window scan and stores (onepassloop.h) used 32-byte AVX2 operations, the
+// rest compiled for AVX2 as well, converted the benchmark texts no faster
+// than this one, within the noise of the machine (1-5%); the work is in the
+// characters between the runs, not in the runs.
 #pragma once
 
 #include <cstddef>

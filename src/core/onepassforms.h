@@ -16,6 +16,7 @@
 namespace trovane::onepass {
 
 using codecs::TSingleByteTables;
+using utf8::TQuick;
 
 // What a source found at a position.
 enum class TRead {
@@ -36,7 +37,7 @@ constexpr bool IsSurrogate(uint32_t aUnit)
 // there); Read gives the character at aIn and its length in bytes.
 // QuickRead is Read without branches for the characters of ordinary text,
 // where at least 4 bytes are there: it gives the character and its length
-// in units, and sets aSlow for anything else (then the result is not used).
+// in units, or slow for anything else (then the rest is not used).
 
 struct TFromUTF8 {
     static constexpr size_t kUnit = 1;
@@ -59,10 +60,7 @@ struct TFromUTF8 {
         }
         return length == utf8::kCutShort && !aLast ? TRead::CutShort : TRead::IllFormed;
     }
-    uint32_t QuickRead(const uint8_t* aIn, size_t& aUnits, bool& aSlow) const
-    {
-        return utf8::QuickRead(aIn, aUnits, aSlow);
-    }
+    TQuick QuickRead(const uint8_t* aIn) const { return utf8::QuickRead(aIn); }
 };
 
 // Every code unit is kept; a surrogate pair is one character, a surrogate
@@ -97,12 +95,10 @@ struct TFromUTF16 {
         }
         return TRead::Char;
     }
-    uint32_t QuickRead(const uint8_t* aIn, size_t& aUnits, bool& aSlow) const
+    TQuick QuickRead(const uint8_t* aIn) const
     {
         const uint32_t unit = ascii::Unit16(aIn, aBigEndian);
-        aUnits = 1;
-        aSlow |= IsSurrogate(unit);
-        return unit;
+        return {unit, 1, IsSurrogate(unit)};
     }
 };
 
@@ -126,11 +122,9 @@ struct TFromSingleByte {
         aLength = 1;
         return TRead::Char;
     }
-    uint32_t QuickRead(const uint8_t* aIn, size_t& aUnits, bool& aSlow) const
+    TQuick QuickRead(const uint8_t* aIn) const
     {
-        aUnits = 1;
-        aSlow |= !tables->assigned[*aIn];
-        return tables->unit[*aIn];
+        return {tables->unit[*aIn], 1, !tables->assigned[*aIn]};
     }
 };
 
@@ -139,7 +133,7 @@ struct TFromSingleByte {
 // bytes Put writes for one character; Put writes aChar and returns the byte
 // after it; LineEnd is CR LF in the target. QuickWord is Put without
 // branches for the characters of ordinary text: it gives their bytes as a
-// little-endian word and their count, and sets aSlow for anything else.
+// little-endian word and their count, or slow for anything else.
 
 struct TToUTF8 {
     static constexpr size_t kUnit = 1;
@@ -154,10 +148,7 @@ struct TToUTF8 {
             return aConverter.Substitute(aOut);
         return utf8::Write(aChar, aOut);
     }
-    uint32_t QuickWord(uint32_t aChar, size_t& aLength, bool& aSlow) const
-    {
-        return utf8::QuickWord(aChar, aLength, aSlow);
-    }
+    TQuick QuickWord(uint32_t aChar) const { return utf8::QuickWord(aChar); }
 };
 
 // Every code unit written as it is, an unpaired surrogate too.
@@ -185,11 +176,10 @@ struct TToUTF16 {
         aOut = Unit(0xD800 + ((aChar - 0x10000) >> 10), aOut);
         return Unit(0xDC00 + ((aChar - 0x10000) & 0x3FF), aOut);
     }
-    uint32_t QuickWord(uint32_t aChar, size_t& aLength, bool& aSlow) const
+    TQuick QuickWord(uint32_t aChar) const
     {
-        aLength = 2;
-        aSlow |= aChar > 0xFFFF;
-        return aBigEndian ? ((aChar >> 8) & 0xFF) | ((aChar & 0xFF) << 8) : aChar & 0xFFFF;
+        return {aBigEndian ? ((aChar >> 8) & 0xFF) | ((aChar & 0xFF) << 8) : aChar & 0xFFFF, 2,
+                aChar > 0xFFFF};
     }
 };
 
@@ -217,12 +207,10 @@ struct TToSingleByte {
         }
         return aConverter.Replace(IsSurrogate(aChar) ? -1 : static_cast<int32_t>(aChar), aOut);
     }
-    uint32_t QuickWord(uint32_t aChar, size_t& aLength, bool& aSlow) const
+    TQuick QuickWord(uint32_t aChar) const
     {
         const uint16_t byte = tables->byteOf[aChar & 0xFFFF];
-        aLength = 1;
-        aSlow |= (aChar > 0xFFFF) | (byte == TSingleByteTables::kNoByte);
-        return byte;
+        return {byte, 1, aChar > 0xFFFF || byte == TSingleByteTables::kNoByte};
     }
 };
 

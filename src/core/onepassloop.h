@@ -242,8 +242,11 @@ private:
             const size_t at = static_cast<size_t>(__builtin_ctzll(mask));
             out += (at - done) * kOut;
             const uint8_t* const where = in + at * kIn;
-            size_t units = 1;
-            size_t length = 0;
+            // Locals that no pointer reaches, so that they stay in registers:
+            // the stores through the byte pointer below could reach anything
+            // whose address was ever taken.
+            uint32_t units = 1;
+            uint32_t length = 0;
             uint32_t word = 0;
             bool cr = false;
             bool lf = false;
@@ -255,15 +258,17 @@ private:
                 cr = (entry.kind & kCR) != 0;
                 lf = (entry.kind & kLF) != 0;
             } else {
-                const uint32_t c = fFrom.QuickRead(where, units, slow);
-                word = fTo.QuickWord(c, length, slow);
-                cr = c == '\r';
-                lf = c == '\n';
-                word = Pick(cr | lf, fLineEndWord, word);
-                length = Pick<size_t>(cr | lf, 2 * kOut, length);
+                const TQuick read = fFrom.QuickRead(where);
+                const TQuick written = fTo.QuickWord(read.value);
+                units = read.size;
+                slow |= read.slow | written.slow;
+                cr = read.value == '\r';
+                lf = read.value == '\n';
+                word = Pick(cr | lf, fLineEndWord, written.value);
+                length = Pick<uint32_t>(cr | lf, 2 * kOut, written.size);
             }
             const bool lineEnd = cr | lf;
-            length = Pick<size_t>(lf & (where == afterCR), 0, length);
+            length = Pick<uint32_t>(lf & (where == afterCR), 0, length);
             std::memcpy(out, &word, sizeof word);
             out += length;
             afterCR = reinterpret_cast<const uint8_t*>(Pick<uintptr_t>(
@@ -341,15 +346,14 @@ private:
     {
         for (int b = 0; b < 256; ++b) {
             const uint8_t bytes[4] = {static_cast<uint8_t>(b), 0, 0, 0};
-            size_t units = 0;
-            size_t length = 0;
-            bool slow = false;
-            const uint32_t c = fFrom.QuickRead(bytes, units, slow);
+            const TQuick read = fFrom.QuickRead(bytes);
+            const TQuick written = fTo.QuickWord(read.value);
+            const uint32_t c = read.value;
             TQuickEntry& entry = fQuick[b];
-            entry.word = fTo.QuickWord(c, length, slow);
-            entry.length = static_cast<uint8_t>(length);
-            entry.kind = slow ? kSlow : 0;
-            if (!slow && (c == '\r' || c == '\n')) {
+            entry.word = written.value;
+            entry.length = static_cast<uint8_t>(written.size);
+            entry.kind = read.slow || written.slow ? kSlow : 0;
+            if (entry.kind != kSlow && (c == '\r' || c == '\n')) {
                 entry.word = fLineEndWord;
                 entry.length = 2 * kOut;
                 entry.kind = c == '\r' ? kCR : kLF;

@@ -75,9 +75,18 @@ inline int ReadSequence(const uint8_t* aIn, const uint8_t* aEnd, uint32_t& aCode
 }
 
 // ReadSequence without branches for the characters of ordinary text: the
-// one at aIn (at least 4 bytes are there) and its length; aSlow is set for
+// one at aIn (at least 4 bytes are there) and its length; slow for
 // four-byte and ill-formed sequences, which ReadSequence must tell apart
 // (their length is then only somewhere to go on from).
+// What a quick read or write gives: a character and its length in units,
+// or the bytes of one as a little-endian word and their count; slow where
+// the branchy way has to decide.
+struct TQuick {
+    uint32_t value;
+    uint32_t size;
+    bool slow;
+};
+
 namespace detail {
 
 // What a lead byte says of the sequence it starts: its length (0: not one
@@ -118,7 +127,7 @@ inline constexpr TLeads kLeads;
 
 } // namespace detail
 
-inline uint32_t QuickRead(const uint8_t* aIn, size_t& aLength, bool& aSlow)
+inline TQuick QuickRead(const uint8_t* aIn)
 {
     const uint32_t b0 = aIn[0];
     const uint32_t b1 = aIn[1];
@@ -127,23 +136,23 @@ inline uint32_t QuickRead(const uint8_t* aIn, size_t& aLength, bool& aSlow)
     const uint32_t length = lead.length;
     const uint32_t two = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
     const uint32_t three = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
-    aSlow |= (length == 0) | (b1 - lead.low > lead.span) | ((length == 3) & ((b2 & 0xC0) != 0x80));
-    aLength = length + (length == 0); // never 0, so that a caller moves on
-    return Pick(length == 1, b0, Pick(length == 2, two, three));
+    const bool slow =
+        (length == 0) | (b1 - lead.low > lead.span) | ((length == 3) & ((b2 & 0xC0) != 0x80));
+    // The length is never 0, so that a caller moves on.
+    return {Pick(length == 1, b0, Pick(length == 2, two, three)), length + (length == 0), slow};
 }
 
 // Write without branches for a character below U+10000 that is not a
-// surrogate: its bytes as a little-endian word, and their count; aSlow is
-// set for the others.
-inline uint32_t QuickWord(uint32_t aCodePoint, size_t& aLength, bool& aSlow)
+// surrogate: its bytes as a little-endian word, and their count; slow for
+// the others.
+inline TQuick QuickWord(uint32_t aCodePoint)
 {
     const uint32_t c = aCodePoint;
     const uint32_t two = (0xC0 | (c >> 6)) | ((0x80 | (c & 0x3F)) << 8);
     const uint32_t three =
         (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
-    aLength = 1 + (c >= 0x80) + (c >= 0x800);
-    aSlow |= c > 0xFFFF;
-    return Pick(c < 0x80, c, Pick(c < 0x800, two, three));
+    return {Pick(c < 0x80, c, Pick(c < 0x800, two, three)),
+            1u + (c >= 0x80) + (c >= 0x800), c > 0xFFFF};
 }
 
 // Writes aCodePoint (not a surrogate) and returns the byte after it.
