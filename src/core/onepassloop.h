@@ -311,8 +311,10 @@ private:
                 aBuffer.Reserve((blockSize / kIn + 1) * TTarget::kLongestChar + kSlack));
 #if defined(__SSE2__)
             if (fRuns) {
-                while (static_cast<size_t>(blockEnd - in) >= kQuickWindow &&
-                       static_cast<size_t>(end - in) >= kQuickSpan) {
+                // Signed: a character or CR LF that straddles a window's end
+                // can take in a little past blockEnd.
+                while (blockEnd - in >= static_cast<ptrdiff_t>(kQuickWindow) &&
+                       end - in >= static_cast<ptrdiff_t>(kQuickSpan)) {
                     if (!Quick(in, out, state))
                         Careful(in, in + kQuickWindow, end, aLast, out, state); // never cut short here
                 }

@@ -203,7 +203,7 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
 // Text that straddles the end of a piece, or of the blocks the one pass
 // reserves its output by: a run of ASCII of every length up to the cut,
 // then a character of several bytes or units, a surrogate pair, or a line
-// end of two.
+// end of two, and more text after it.
 TEST(OnePass, CharactersCutByAPieceOrABlock)
 {
     struct Form {
@@ -246,8 +246,10 @@ TEST(OnePass, CharactersCutByAPieceOrABlock)
         for (const Cut& cut : cuts) {
             for (size_t length : cut.lengths) {
                 for (const std::u32string& token : tokens) {
-                    const std::u32string text =
-                        std::u32string(length, U'x') + token + U"yz" + token;
+                    // A tail long enough for more windows after the cut.
+                    std::u32string text = std::u32string(length, U'x') + token + U"yz" + token;
+                    for (int i = 0; i < 12; ++i)
+                        text += U"tail \u00e9\u20ac\r\n";
                     const std::string source = Hex(form.mark) + encode(form, text);
                     for (int target = 0; target <= kNoTarget; ++target)
                         for (size_t piece : cut.pieces)
@@ -261,6 +263,49 @@ TEST(OnePass, CharactersCutByAPieceOrABlock)
 
 // Ill-formed UTF-8 at every byte of a text long enough for the windows the
 // one pass reads many bytes at a time, and in short pieces near its start.
+// A window whose last character or CR LF straddles the end of a block of
+// output reserved at once, with much more text after it: the next block
+// must reserve its own room (the first buffer is exactly that big).
+TEST(OnePass, AWindowThatEndsPastABlock)
+{
+    struct Form {
+        const char* mark;
+        int unit; // 0: UTF-8, 2/3: UTF-16 LE/BE
+    };
+    const TEncoding* ansi = TEncoding::GetEncoding(1252);
+    for (const Form& form : {Form{"\xEF\xBB\xBF", 0}, Form{"\xFF\xFE", 2}, Form{"\xFE\xFF", 3}}) {
+        auto encode = [&](const std::u32string& aText) {
+            std::string bytes;
+            for (char32_t c : aText) {
+                if (form.unit == 0) {
+                    bytes += UTF8(c);
+                } else if (c > 0xFFFF) {
+                    bytes += UTF16(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), form.unit == 3);
+                    bytes += UTF16(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), form.unit == 3);
+                } else {
+                    bytes += UTF16(static_cast<char16_t>(c), form.unit == 3);
+                }
+            }
+            return bytes;
+        };
+        // More output after the cut than the whole first block may give.
+        std::u32string tail;
+        while (tail.size() < 9000)
+            tail += U"\u00e9\u20ac\n";
+        const size_t blockUnits = form.unit == 0 ? 4096 : 2048;
+        for (size_t before = blockUnits - 4; before <= blockUnits; ++before) {
+            for (const char32_t* token : {U"\u00e9", U"\u20ac", U"\U0001F600", U"\r\n"}) {
+                // The mark (a whole piece's first bytes) is read apart, so
+                // the blocks count from just after it.
+                const std::string source =
+                    form.mark + encode(std::u32string(before, U'x') + token + tail);
+                for (const TEncoding* target : {TEncoding::Unicode(), TEncoding::UTF8()})
+                    ASSERT_TRUE(SameAsIcu(source, target, {ansi, nullptr}, 0)) << before;
+            }
+        }
+    }
+}
+
 TEST(OnePass, IllFormedUTF8WhereverItStands)
 {
     std::string text;
