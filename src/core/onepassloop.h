@@ -235,7 +235,6 @@ private:
         }
         uint8_t* out = aOut;
         const uint8_t* afterCR = aState.afterCR;
-        bool slow = false;
         bool open = true;
         size_t done = 0; // units of the window written
         while (mask) {
@@ -252,16 +251,18 @@ private:
             bool lf = false;
             if constexpr (kSingleByteSource) {
                 const TQuickEntry entry = fQuick[*where];
+                if (entry.kind & kSlow)
+                    return false; // rare, so foreseen: cheaper than a flag carried along
                 word = entry.word;
                 length = entry.length;
-                slow |= (entry.kind & kSlow) != 0;
                 cr = (entry.kind & kCR) != 0;
                 lf = (entry.kind & kLF) != 0;
             } else {
                 const TQuick read = fFrom.QuickRead(where);
                 const TQuick written = fTo.QuickWord(read.value);
+                if (read.slow | written.slow)
+                    return false;
                 units = read.size;
-                slow |= read.slow | written.slow;
                 cr = read.value == '\r';
                 lf = read.value == '\n';
                 word = Pick(cr | lf, fLineEndWord, written.value);
@@ -278,8 +279,6 @@ private:
             StoreWindow(in + done * kIn, out);
             mask = done >= kWindowUnits ? 0 : mask & (~uint64_t(0) << done);
         }
-        if (slow)
-            return false;
         if (done < kWindowUnits) {
             out += (kWindowUnits - done) * kOut;
             done = kWindowUnits;
