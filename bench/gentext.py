@@ -15,6 +15,9 @@ Usage:
   gentext.py block SIZE_BYTES OUT_1252
       Windows-1252 text of exactly SIZE_BYTES bytes, ending with LF, to be
       repeated into a big file.
+  gentext.py ascii SIZE_BYTES OUT
+      The same kind of lines made of the ASCII words alone, at most
+      SIZE_BYTES bytes of whole lines.
 """
 
 import random
@@ -41,7 +44,7 @@ for _word in ASCII_WORDS + OTHER_WORDS:
     _word.encode("cp1252")
 
 
-def make_pool(rng, count):
+def make_pool(rng, count, other_share=0.18):
     """Distinct lines (without line ends) to draw from."""
     pool = []
     for _ in range(count):
@@ -52,7 +55,7 @@ def make_pool(rng, count):
         words = rng.randint(1, 6) if shape < 0.35 else rng.randint(5, 28)
         line = []
         for _ in range(words):
-            if rng.random() < 0.18:
+            if rng.random() < other_share:
                 line.append(rng.choice(OTHER_WORDS))
             else:
                 line.append(rng.choice(ASCII_WORDS))
@@ -107,11 +110,30 @@ def write_block(size, out_1252):
         f.write(data)
 
 
+def write_ascii(size, out):
+    rng = random.Random(3)
+    pool = make_pool(rng, 50000, other_share=0)
+    written = 0
+    with open(out, "wb") as f:
+        for text in chunks(rng, pool):
+            data = text.encode("ascii")
+            if written + len(data) > size:
+                data = data[: data.rfind(b"\n", 0, size - written) + 1]
+            f.write(data)
+            written += len(data)
+            if written >= size or not data:
+                break
+    if written == 0:
+        sys.exit("gentext.py: size too small for one line")
+
+
 def main(argv):
     if len(argv) == 6 and argv[1] == "text":
         write_text(int(argv[2]), argv[3], argv[4], argv[5])
     elif len(argv) == 4 and argv[1] == "block":
         write_block(int(argv[2]), argv[3])
+    elif len(argv) == 4 and argv[1] == "ascii":
+        write_ascii(int(argv[2]), argv[3])
     else:
         sys.exit(__doc__)
 

@@ -268,6 +268,16 @@ public:
     std::string out;
 };
 
+// Turns the one-pass conversion off for the life of the object, so that
+// every pair goes through ICU's converters.
+class TIcuOnly {
+public:
+    TIcuOnly() { trovane::SetOnePassConversion(false); }
+    ~TIcuOnly() { trovane::SetOnePassConversion(true); }
+    TIcuOnly(const TIcuOnly&) = delete;
+    TIcuOnly& operator=(const TIcuOnly&) = delete;
+};
+
 TOutcome Run(std::string_view aText, const TEncoding* aTarget,
              const trovane::TNoMarkReading& aNoMark, int aPlan)
 {
@@ -427,10 +437,38 @@ std::string Check(const TSetup& aSetup)
     if (whole.fellBack != pieces.fellBack)
         return "the pieces change the reading of a text without a mark";
 
+    // The one-pass conversion of the common pairs against ICU's path.
+    TOutcome icu;
+    {
+        const TIcuOnly icuOnly;
+        icu = Run(aSetup.text, target, noMark, aSetup.pieces);
+    }
+    if (const std::string differs = CompareOutcomes(whole, icu); !differs.empty())
+        return "one pass and ICU differ: " + differs;
+
     return CheckOutput(aSetup, whole);
 }
 
 } // namespace
+
+std::string CompareOutcomes(const TOutcome& aOne, const TOutcome& aOther)
+{
+    if (aOne.refused != aOther.refused)
+        return aOne.refused ? "refused by the first only" : "refused by the second only";
+    if (aOne.refused)
+        return {};
+    if (aOne.out != aOther.out) {
+        const size_t at = FirstDifference(aOne.out, aOther.out);
+        return "the output differs at byte " + std::to_string(at) + ": " + Hex(aOne.out, at) +
+               "against " + Hex(aOther.out, at);
+    }
+    if (aOne.replaced != aOther.replaced)
+        return "the count of replaced characters differs: " + std::to_string(aOne.replaced) +
+               " against " + std::to_string(aOther.replaced);
+    if (aOne.fellBack != aOther.fellBack)
+        return "the reading of a text without a mark differs";
+    return {};
+}
 
 std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
 {

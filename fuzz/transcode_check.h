@@ -50,12 +50,18 @@ struct TOutcome {
     bool fellBack = false; // read again in the legacy code page
 };
 
+// What differs between two outcomes of the same conversion (refusal,
+// bytes, count of replaced characters, second reading), or "".
+std::string CompareOutcomes(const TOutcome& aOne, const TOutcome& aOther);
+
 // Checks one conversion's outcome against the rules for aSetup. Returns
 // what was broken, or "" when nothing was.
 std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome);
 
-// Runs the conversion twice (whole, and in pieces) and checks every rule
-// the output must keep. Returns what was broken, or "" when nothing was.
+// Runs the conversion three times (whole, and in pieces, the common pairs
+// in one pass; in pieces again through ICU's converters alone), checks that
+// all three agree and every rule the output must keep. Returns what was
+// broken, or "" when nothing was.
 std::string CheckTranscode(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
 
 } // namespace fuzzcheck

@@ -5,8 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace trovane::codecs {
+
+struct TSingleByteTables;
 
 inline constexpr char kUTF8Mark[] = "\xEF\xBB\xBF";
 inline constexpr char kUTF16LEMark[] = "\xFF\xFE";
@@ -19,12 +22,25 @@ enum class TMissing {
     BestFit,    // a look-alike where one exists, else "?"
 };
 
+// The longest replacement an encoder writes for a character it lacks.
+inline constexpr size_t kLongestReplacement = 64;
+
 // UTF-16 in either byte order, every code unit written as it is.
 std::unique_ptr<TEncoding> MakeUTF16Encoding(bool aBigEndian);
+// Whether aEncoding is such a UTF-16 encoding, and in which byte order.
+bool IsPlainUTF16(const TEncoding& aEncoding, bool& aBigEndian);
 
 // An encoding served by ICU's converter aIcuName.
 std::unique_ptr<TEncoding> MakeIcuEncoding(int aCodePage, const std::string& aIcuName,
                                            std::string aPreamble, TMissing aMissing);
+
+// For an ICU-backed single-byte code page whose encoder writes look-alikes:
+// its tables (read from ICU at the first call), else null.
+const TSingleByteTables* SingleByteTablesOf(const TEncoding& aEncoding);
+// What aEncoding's encoder writes for aCodePoint, which it lacks (negative
+// for an unpaired surrogate); aEncoding is one SingleByteTablesOf serves.
+// The bytes stay valid for the life of the process.
+std::string_view ReplacementOf(const TEncoding& aEncoding, int32_t aCodePoint);
 
 // ICU's own name for a converter name or alias; throws EEncodingError
 // ("Invalid code page") for one it does not know.

@@ -1,6 +1,7 @@
 #include "codecs.h"
 
 #include "errors.h"
+#include "singlebyte.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
@@ -50,12 +51,22 @@ public:
 
     TMissing Missing() const { return fMissing; }
 
+    // The tables of a single-byte code page, read at the first call; null
+    // for any other.
+    const TSingleByteTables* SingleByte() const
+    {
+        std::call_once(fTablesRead, [this] { fTables = ReadSingleByteTables(Name()); });
+        return fTables.get();
+    }
+
 private:
     std::string EncodeOrEmpty(const icu::UnicodeString& aText) const;
 
     TMissing fMissing;
     mutable std::mutex fMutex;
     mutable std::unordered_map<UChar32, std::string> fReplacements;
+    mutable std::once_flag fTablesRead;
+    mutable std::unique_ptr<TSingleByteTables> fTables;
 };
 
 std::mutex gTransliteratorMutex;
@@ -95,7 +106,7 @@ std::string TIcuEncoding::EncodeOrEmpty(const icu::UnicodeString& aText) const
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                           &status);
-    char buffer[64];
+    char buffer[kLongestReplacement];
     status = U_ZERO_ERROR;
     const int32_t length =
         ucnv_fromUChars(converter.get(), buffer, sizeof buffer, aText.getBuffer(), aText.length(),
@@ -254,6 +265,19 @@ std::unique_ptr<TEncoding> MakeIcuEncoding(int aCodePage, const std::string& aIc
                                            std::string aPreamble, TMissing aMissing)
 {
     return std::make_unique<TIcuEncoding>(aCodePage, aIcuName, std::move(aPreamble), aMissing);
+}
+
+const TSingleByteTables* SingleByteTablesOf(const TEncoding& aEncoding)
+{
+    const auto* icu = dynamic_cast<const TIcuEncoding*>(&aEncoding);
+    if (!icu || icu->Missing() != TMissing::BestFit)
+        return nullptr;
+    return icu->SingleByte();
+}
+
+std::string_view ReplacementOf(const TEncoding& aEncoding, int32_t aCodePoint)
+{
+    return dynamic_cast<const TIcuEncoding&>(aEncoding).Replacement(aCodePoint);
 }
 
 std::string CanonicalName(const std::string& aName)

@@ -1,5 +1,7 @@
 #include "textlines.h"
 
+#include "linescan.h"
+
 #include <algorithm>
 
 namespace trovane {
@@ -52,8 +54,7 @@ void TLineBreakNormalizer::Feed(const char16_t* aData, size_t aSize, TText& aOut
     while (in < end) {
         // Copy the run of ordinary characters.
         const char16_t* run = in;
-        while (in < end && *in != u'\r' && *in != u'\n')
-            ++in;
+        in = lines::FindLineEnd(in, end);
         if (in != run) {
             const size_t count = static_cast<size_t>(in - run);
             std::copy(run, in, out);

@@ -1,6 +1,7 @@
 #include "transcode.h"
 
 #include "errors.h"
+#include "onepass.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@ namespace {
 constexpr size_t kLongestMark = 3;
 constexpr size_t kDefaultBufferSize = 256 * 1024;
 std::atomic<size_t> gBufferSize{kDefaultBufferSize};
+std::atomic<bool> gOnePass{true};
 } // namespace
 
 size_t EngineBufferSize()
@@ -23,14 +25,57 @@ void SetEngineBufferSize(size_t aBytes)
     gBufferSize.store(aBytes ? aBytes : kDefaultBufferSize);
 }
 
+bool OnePassConversion()
+{
+    return gOnePass.load();
+}
+
+void SetOnePassConversion(bool aOn)
+{
+    gOnePass.store(aOn);
+}
+
 TTranscoder::TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault)
     : fTarget(aTarget ? aTarget : aDefault), fDefault(aDefault)
 {
 }
 
+TTranscoder::~TTranscoder() = default;
+
+int64_t TTranscoder::Replaced() const
+{
+    if (fOnePass)
+        return fOnePass->Replaced();
+    return fEncoder ? fEncoder->Replaced() : 0;
+}
+
+std::string_view TTranscoder::Feed(const char* aData, size_t aSize)
+{
+    fOut.Clear();
+    Feed(aData, aSize, fOut);
+    return fOut.View();
+}
+
+std::string_view TTranscoder::Finish()
+{
+    fOut.Clear();
+    Finish(fOut);
+    return fOut.View();
+}
+
 void TTranscoder::Feed(const char* aData, size_t aSize, TBytes& aOut)
 {
-    if (!fDecoder) {
+    aOut.append(Feed(aData, aSize));
+}
+
+void TTranscoder::Finish(TBytes& aOut)
+{
+    aOut.append(Finish());
+}
+
+void TTranscoder::Feed(const char* aData, size_t aSize, TOutBuffer& aOut)
+{
+    if (!fStarted) {
         const size_t take = std::min(aSize, kLongestMark - fHead.size());
         fHead.append(aData, take);
         aData += take;
@@ -43,35 +88,46 @@ void TTranscoder::Feed(const char* aData, size_t aSize, TBytes& aOut)
         Process(aData, aSize, false, aOut);
 }
 
-void TTranscoder::Finish(TBytes& aOut)
+void TTranscoder::Finish(TOutBuffer& aOut)
 {
-    if (!fDecoder)
+    if (!fStarted)
         Start(aOut);
     Process(nullptr, 0, true, aOut);
 }
 
-void TTranscoder::Start(TBytes& aOut)
+void TTranscoder::Start(TOutBuffer& aOut)
 {
     const TEncoding* source = nullptr;
     const size_t markSize = TEncoding::GetBufferEncoding(fHead, source, fDefault);
+    fStarted = true;
     fWithoutMark = markSize == 0;
-    fDecoder = source->NewDecoder();
-    fEncoder = fTarget->NewEncoder();
-    aOut.append(fTarget->GetPreamble());
+    if (OnePassConversion())
+        fOnePass = MakeOnePassConverter(*source, *fTarget);
+    if (!fOnePass) {
+        fDecoder = source->NewDecoder();
+        fEncoder = fTarget->NewEncoder();
+    }
+    aOut.Append(fTarget->GetPreamble());
     if (fHead.size() > markSize)
         Process(fHead.data() + markSize, fHead.size() - markSize, false, aOut);
     fHead.clear();
 }
 
-void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TBytes& aOut)
+void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TOutBuffer& aOut)
 {
+    if (fOnePass) {
+        fOnePass->Feed(aData, aSize, aLast, aOut);
+        return;
+    }
     fDecoded.clear();
     fDecoder->Decode(aData, aSize, aLast, fDecoded);
     fNormalized.clear();
     fLines.Feed(fDecoded.data(), fDecoded.size(), fNormalized);
     if (aLast)
         fLines.Finish(fNormalized);
-    fEncoder->Encode(fNormalized.data(), fNormalized.size(), aLast, aOut);
+    fEncoded.clear();
+    fEncoder->Encode(fNormalized.data(), fNormalized.size(), aLast, fEncoded);
+    aOut.Append(fEncoded);
 }
 
 namespace {
@@ -83,16 +139,12 @@ int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* a
                       bool& aWithoutMark)
 {
     TTranscoder transcoder(aTarget, aReadAs);
-    TBytes out;
     try {
         for (;;) {
             const size_t got = aSource.Read(aBuffer, aBufferSize);
-            out.clear();
-            if (got == 0)
-                transcoder.Finish(out);
-            else
-                transcoder.Feed(aBuffer, got, out);
-            aSink.Write(out);
+            const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
+            if (!out.empty())
+                aSink.Write(out);
             if (got == 0)
                 return transcoder.Replaced();
         }

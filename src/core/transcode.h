@@ -3,6 +3,7 @@
 // preamble. The output is the same however the input is cut into pieces.
 #pragma once
 
+#include "outbuffer.h"
 #include "textcodec.h"
 #include "textlines.h"
 
@@ -12,36 +13,57 @@
 
 namespace trovane {
 
+class TOnePassConverter;
+
+// The pairs of UTF-8, UTF-16 and single-byte code pages are converted in one
+// pass per piece (onepass.h); every other pair, through ICU's converters
+// into UTF-16, the line rules and ICU's encoders.
 class TTranscoder {
 public:
     // aTarget null means aDefault; aDefault reads a file without a mark.
     TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault);
+    ~TTranscoder();
+    TTranscoder(const TTranscoder&) = delete;
+    TTranscoder& operator=(const TTranscoder&) = delete;
 
     // Takes the next piece of the source and appends what it gives to aOut.
     // Throws EEncodingError when the source is not valid in its encoding.
     void Feed(const char* aData, size_t aSize, TBytes& aOut);
     // Ends the source and appends the rest of the output to aOut.
     void Finish(TBytes& aOut);
+    // The same, the output in the transcoder's own buffer until the next
+    // call, which spares a copy of every piece.
+    std::string_view Feed(const char* aData, size_t aSize);
+    std::string_view Finish();
+    // The same, appended to a buffer of the caller's.
+    void Feed(const char* aData, size_t aSize, TOutBuffer& aOut);
+    void Finish(TOutBuffer& aOut);
 
     // Characters the target lacked, replaced so far.
-    int64_t Replaced() const { return fEncoder ? fEncoder->Replaced() : 0; }
+    int64_t Replaced() const;
     // Whether the source had no mark and is read in aDefault (known once
     // the first bytes have come).
     bool ReadingWithoutMark() const { return fWithoutMark; }
 
 private:
-    void Start(TBytes& aOut);
-    void Process(const char* aData, size_t aSize, bool aLast, TBytes& aOut);
+    void Start(TOutBuffer& aOut);
+    void Process(const char* aData, size_t aSize, bool aLast, TOutBuffer& aOut);
 
     const TEncoding* fTarget;
     const TEncoding* fDefault;
+    bool fStarted = false;
     bool fWithoutMark = false;
     std::string fHead; // the first bytes, held until the mark can be told
+    TOutBuffer fOut; // for the Feed and Finish that give a view
+    // One pass:
+    std::unique_ptr<TOnePassConverter> fOnePass;
+    // or ICU's path:
     std::unique_ptr<TTextDecoder> fDecoder;
     std::unique_ptr<TTextEncoder> fEncoder;
     TLineBreakNormalizer fLines;
     TText fDecoded;
     TText fNormalized;
+    TBytes fEncoded;
 };
 
 // Bytes to convert, read in pieces; a source can start again from its
@@ -91,5 +113,10 @@ TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
 // nothing depends on where a piece ends.
 size_t EngineBufferSize();
 void SetEngineBufferSize(size_t aBytes);
+
+// Whether the pairs that can be are converted in one pass (the default).
+// Tests turn it off to compare the one-pass conversion with ICU's path.
+bool OnePassConversion();
+void SetOnePassConversion(bool aOn);
 
 } // namespace trovane

@@ -88,6 +88,8 @@ public:
         return std::make_unique<TUTF16Encoder>(fBigEndian);
     }
 
+    bool BigEndian() const { return fBigEndian; }
+
 private:
     bool fBigEndian;
 };
@@ -97,6 +99,14 @@ private:
 std::unique_ptr<TEncoding> MakeUTF16Encoding(bool aBigEndian)
 {
     return std::make_unique<TUTF16Encoding>(aBigEndian);
+}
+
+bool IsPlainUTF16(const TEncoding& aEncoding, bool& aBigEndian)
+{
+    const auto* utf16 = dynamic_cast<const TUTF16Encoding*>(&aEncoding);
+    if (utf16)
+        aBigEndian = utf16->BigEndian();
+    return utf16 != nullptr;
 }
 
 } // namespace trovane::codecs

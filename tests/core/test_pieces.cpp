@@ -200,6 +200,17 @@ std::string Where(size_t aSource, int aTarget, int aAnsi)
            ", ANSI " + std::to_string(aAnsi);
 }
 
+// ICU's path alone, for the life of the object.
+class IcuOnly {
+public:
+    IcuOnly() { SetOnePassConversion(false); }
+    ~IcuOnly() { SetOnePassConversion(true); }
+    IcuOnly(const IcuOnly&) = delete;
+    IcuOnly& operator=(const IcuOnly&) = delete;
+};
+
+// The common pairs are converted in one pass, the others through ICU; both
+// must give the same whole, and in pieces.
 TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
 {
     int refused = 0;
@@ -212,6 +223,14 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
                 const Outcome whole = Transcode(source, target, ansi, 0);
                 refused += whole.refused;
                 readAgain += whole.readCodePage != 0;
+                {
+                    const IcuOnly icuOnly;
+                    const Outcome icu = Transcode(source, target, ansi, 3);
+                    ASSERT_EQ(icu.refused, whole.refused) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(ToHex(icu.out), ToHex(whole.out)) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.replaced, whole.replaced) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.readCodePage, whole.readCodePage) << Where(s, target, ansiCodePage) << ", ICU";
+                }
                 for (size_t piece : kPieceSizes) {
                     const Outcome pieces = Transcode(source, target, ansi, piece);
                     ASSERT_EQ(pieces.refused, whole.refused)
@@ -371,6 +390,105 @@ TEST(Pieces, IllFormedUTF8BeyondTheFirstBufferIsRefused)
         EXPECT_TRUE(ReadFile(path) == source) << "left as it was";
     }
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"big.txt"});
+}
+
+// ---------------------------------------------------------------------------
+// Large texts of many pieces: a write that fails stops the conversion, and
+// is what is told even when a fault in the text comes later; a text without
+// a mark that turns out not to be UTF-8 in its last piece is read again.
+
+// A text in memory, read in pieces of the engine's size.
+class TextSource final : public TByteSource {
+public:
+    explicit TextSource(std::string aText) : fText(std::move(aText)) {}
+    size_t Read(char* aBuffer, size_t aSize) override
+    {
+        const size_t size = std::min(aSize, fText.size() - fAt);
+        std::copy_n(fText.data() + fAt, size, aBuffer);
+        fAt += size;
+        return size;
+    }
+    void Rewind() override { fAt = 0; }
+
+private:
+    std::string fText;
+    size_t fAt = 0;
+};
+
+// Keeps what it is given; the write numbered aFailAt (from 1) throws.
+class FailingSink final : public TByteSink {
+public:
+    explicit FailingSink(int aFailAt = 0) : fFailAt(aFailAt) {}
+    void Write(std::string_view aBytes) override
+    {
+        if (++fWrites == fFailAt)
+            throw EWriteError("disk full", 28);
+        fBytes.append(aBytes);
+    }
+    void Discard() override
+    {
+        fBytes.clear();
+        ++fDiscards;
+    }
+    int fFailAt;
+    int fWrites = 0;
+    int fDiscards = 0;
+    std::string fBytes;
+};
+
+std::string LargeText(size_t aSize)
+{
+    std::string text = "\xEF\xBB\xBF";
+    for (int i = 0; text.size() < aSize; ++i)
+        text += "line " + std::to_string(i) + " caf\xC3\xA9 \xE2\x82\xAC\n";
+    return text;
+}
+
+TEST(Pieces, LargeTextsGiveTheSameBytesAsSmallPieces)
+{
+    const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
+    const std::string text = LargeText(6 * EngineBufferSize() + 1000);
+    for (const TEncoding* target : {TEncoding::Unicode(), TEncoding::UTF7()}) {
+        TextSource source(text);
+        FailingSink sink;
+        const TTranscodeResult result = Transcode(source, sink, target, {ansi, nullptr});
+        EXPECT_EQ(result.Replaced, 0);
+        EXPECT_TRUE(sink.fBytes == TranscodeBytes(text, target, ansi, 4096)) << target->Name();
+        EXPECT_GT(sink.fWrites, 6);
+    }
+}
+
+TEST(Pieces, AWriteThatFailsStopsTheConversion)
+{
+    const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
+    for (int failAt : {1, 2, 3, 5}) {
+        SCOPED_TRACE("write " + std::to_string(failAt) + " fails");
+        TextSource source(LargeText(8 * EngineBufferSize()));
+        FailingSink sink(failAt);
+        EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), {ansi, nullptr}), EWriteError);
+        EXPECT_EQ(sink.fWrites, failAt) << "nothing is written after the failed write";
+    }
+    // The write fails before the text is found not to be UTF-8 after its
+    // mark: the failed write is what is told.
+    std::string text = LargeText(8 * EngineBufferSize());
+    text += "\xFF";
+    TextSource source(text);
+    FailingSink sink(2);
+    EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), {ansi, nullptr}), EWriteError);
+}
+
+TEST(Pieces, ATextWithoutAMarkIsReadAgainWhenItsLastPieceIsNotUTF8)
+{
+    std::string text = LargeText(5 * EngineBufferSize()).substr(3);
+    text += "caf\xE9\n";
+    const TNoMarkReading noMark = NoMarkReadingFor(TEncoding::UTF8(), "en_US.UTF-8");
+    TextSource source(text);
+    FailingSink sink;
+    const TTranscodeResult result = Transcode(source, sink, TEncoding::Unicode(), noMark);
+    ASSERT_NE(result.FellBackTo, nullptr);
+    EXPECT_EQ(result.FellBackTo->CodePage(), cpWindows1252);
+    EXPECT_EQ(sink.fDiscards, 1);
+    EXPECT_TRUE(sink.fBytes == TranscodeBytes(text, TEncoding::Unicode(), noMark, 4096));
 }
 
 } // namespace
