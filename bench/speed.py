@@ -162,6 +162,8 @@ def measure(args, folder, others, work):
     for name, path in programs.items():
         shutil.copy(path, os.path.join(bin_dir, name))
         programs[name] = os.path.join(bin_dir, name)
+    # trovane finds the engine's library beside itself.
+    shutil.copy(os.path.join(folder, "libtrovane-core.so"), bin_dir)
 
     fstype = subprocess.run(["stat", "-f", "-c", "%T", work], capture_output=True, text=True).stdout.strip()
     print(f"machine: {os.cpu_count()} cores, {os.uname().release}; work folder {work} ({fstype})")
