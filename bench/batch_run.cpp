@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     getrusage(RUSAGE_SELF, &usage);
     int failed = 0;
     for (const auto& file : result.Files)
-        failed += !file.Details.Failure.empty();
+        failed += file.Conversion.Failed();
     std::printf("%zu files, %d failed, %.3f s, peak %.1f MiB, report %s\n", result.Files.size(),
                 failed, elapsed.count(), usage.ru_maxrss / 1024.0, result.ReportPath.c_str());
     return failed || result.ReportPath.empty() ? 1 : 0;

@@ -1,3 +1,4 @@
+#include "targets.h"
 #include "transcode_check.h"
 
 #include "errors.h"

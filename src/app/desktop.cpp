@@ -1,24 +1,6 @@
 #include "desktop.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
-
-QString HelpPageUrl()
-{
-    const QDir folder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                   : QDir::currentPath());
-    // Beside the program in its build folder; under share/doc when installed.
-    for (const QString& candidate :
-         {QStringLiteral("help.html"), QStringLiteral("../share/doc/trovane/help.html")}) {
-        const QFileInfo page(folder.filePath(candidate));
-        if (page.isFile())
-            return QUrl::fromLocalFile(page.canonicalFilePath()).toString();
-    }
-    return QUrl::fromLocalFile(folder.filePath(QStringLiteral("../share/doc/trovane/help.html")))
-        .toString();
-}
 
 QStringList SessionRestartCommand()
 {

@@ -1,12 +1,9 @@
-// What the window needs of the desktop: its help page and the command a
-// session restores it with.
+// What the window needs of the desktop session: the command it is restored
+// with.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-
-// The address of the help page installed beside the program.
-QString HelpPageUrl();
 
 // The command with which a desktop session brings the program back: the
 // program alone. Arguments such as "-session ID" would be taken for files

@@ -1,6 +1,6 @@
 #include "encodingbox.h"
 
-#include "textcodec.h"
+#include "targets.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -8,9 +8,9 @@
 
 TEncodingBox::TEncodingBox(QWidget* aParent) : QComboBox(aParent), fList(view())
 {
-    for (const char* name : trovane::TargetEncodingNames)
-        addItem(QString::fromLatin1(name));
-    setCurrentIndex(4); // UTF-8
+    for (const trovane::TTarget& target : trovane::kTargets)
+        addItem(QString::fromLatin1(target.Name.data(), static_cast<qsizetype>(target.Name.size())));
+    setCurrentIndex(trovane::kUTF8Target);
     fList->installEventFilter(this);
 }
 

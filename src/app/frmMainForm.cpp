@@ -43,6 +43,18 @@ QString Title()
 
 const char* const kTag = "Tag";
 
+// Start enabled or not once files have been added, however the adding ends.
+class TRefreshAfter {
+public:
+    explicit TRefreshAfter(TMainForm& aForm) : fForm(aForm) {}
+    ~TRefreshAfter() { fForm.RefreshControls(); }
+    TRefreshAfter(const TRefreshAfter&) = delete;
+    TRefreshAfter& operator=(const TRefreshAfter&) = delete;
+
+private:
+    TMainForm& fForm;
+};
+
 } // namespace
 
 // The icon lives in a static library's resources, which must be asked for.
@@ -99,9 +111,9 @@ void TMainForm::CreateControls()
     PopupMenu1 = new QMenu(this);
     CheckAll1 = PopupMenu1->addAction(tr("Check All"));
     UncheckAll1 = PopupMenu1->addAction(tr("Uncheck All"));
-    N1 = PopupMenu1->addSeparator();
+    PopupMenu1->addSeparator();
     Invert1 = PopupMenu1->addAction(tr("Invert"));
-    N2 = PopupMenu1->addSeparator();
+    PopupMenu1->addSeparator();
     Clear1 = PopupMenu1->addAction(tr("Clear"));
     int tag = 0;
     for (QAction* item : {CheckAll1, UncheckAll1, Invert1, Clear1}) {
@@ -229,10 +241,7 @@ void TMainForm::btnAddFilesClick()
         return;
     fDialogFolder = dialog.directory().absolutePath();
     const TBusyCursor busy;
-    struct TRefresh {
-        TMainForm* form;
-        ~TRefresh() { form->RefreshControls(); }
-    } refresh{this};
+    const TRefreshAfter refresh(*this);
     for (const QString& file : dialog.selectedFiles())
         AddFile(QFile::encodeName(file).toStdString());
 }
@@ -290,10 +299,7 @@ void TMainForm::dropEvent(QDropEvent* aEvent)
 
 void TMainForm::WMDropFiles(const QMimeData* aData)
 {
-    struct TRefresh {
-        TMainForm* form;
-        ~TRefresh() { form->RefreshControls(); }
-    } refresh{this};
+    const TRefreshAfter refresh(*this);
     for (const QUrl& url : aData->urls()) {
         if (!url.isLocalFile())
             continue;

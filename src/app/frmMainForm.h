@@ -10,7 +10,6 @@
 #pragma once
 
 #include "batchrun.h"
-#include "desktop.h"
 
 #include <QWidget>
 
@@ -60,9 +59,7 @@ public:
     QMenu* PopupMenu1;
     QAction* CheckAll1;
     QAction* UncheckAll1;
-    QAction* N1;
     QAction* Invert1;
-    QAction* N2;
     QAction* Clear1;
     TRunController* RunController;
 

@@ -1,5 +1,6 @@
 // Closing the main window, and the end of the desktop session: asked while
 // files are listed; during a run the run is stopped first.
+#include "desktop.h"
 #include "filelistbox.h"
 #include "frmMainForm.h"
 #include "runcontroller.h"

@@ -1,5 +1,6 @@
 #include "resulttexts.h"
 
+#include "codepages.h"
 #include "strng.h"
 
 #include <QCoreApplication>
@@ -39,18 +40,18 @@ TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome)
 {
     if (!aOutcome)
         return TEntryResult::NotReached;
-    if (!aOutcome->Details.Failure.empty())
+    if (aOutcome->Conversion.Failed())
         return TEntryResult::Failed;
-    return aOutcome->Details.Replaced > 0 ? TEntryResult::ConvertedWithReplacements
+    return aOutcome->Conversion.Replaced > 0 ? TEntryResult::ConvertedWithReplacements
                                           : TEntryResult::Converted;
 }
 
 QString CodePageName(int aCodePage)
 {
-    if (aCodePage == 874 || (aCodePage >= 1250 && aCodePage <= 1258))
+    if (trovane::IsWindowsSingleBytePage(aCodePage))
         return QStringLiteral("Windows-%1").arg(aCodePage);
-    if (aCodePage >= 28591 && aCodePage <= 28606)
-        return QStringLiteral("ISO-8859-%1").arg(aCodePage - 28590);
+    if (const int part = trovane::ISO8859Part(aCodePage))
+        return QStringLiteral("ISO-8859-%1").arg(part);
     return Tr("code page %1").arg(aCodePage);
 }
 
@@ -61,13 +62,13 @@ QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome
         lines << Tr("Not converted: the run was stopped");
         return lines.join(QLatin1Char('\n'));
     }
-    const trovane::TConvertDetails& details = aOutcome->Details;
-    if (!details.Failure.empty()) {
+    const trovane::TConversionResult& details = aOutcome->Conversion;
+    if (details.Failed()) {
         lines << Tr("Not converted, left as it was: %1").arg(FromLocal(details.Reason));
     } else {
         lines << Tr("Converted: %1 before, %L2 after")
-                     .arg(Bytes(aOutcome->Sizes.Value1))
-                     .arg(aOutcome->Sizes.Value2);
+                     .arg(Bytes(details.Sizes.Value1))
+                     .arg(details.Sizes.Value2);
         if (details.Replaced == 1)
             lines << Tr("1 character the target lacks was replaced");
         else if (details.Replaced > 1)

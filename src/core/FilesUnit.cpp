@@ -1,6 +1,13 @@
 #include "FilesUnit.h"
 
+#include "strng.h"
+
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace trovane {
 
@@ -16,6 +23,49 @@ bool IsDirectory(const std::string& aPath)
 {
     struct stat status {};
     return stat(aPath.c_str(), &status) != 0 || S_ISDIR(status.st_mode);
+}
+
+std::string ExecutableFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (size <= 0)
+        return {};
+    const std::string executable(path, static_cast<size_t>(size));
+    const size_t slash = executable.rfind('/');
+    return slash == 0 ? "/" : executable.substr(0, slash);
+}
+
+bool IsInstalledProgramFolder(const std::string& aFolder)
+{
+    const size_t slash = aFolder.rfind('/');
+    if (slash == std::string::npos || aFolder.compare(slash + 1, std::string::npos, "bin") != 0)
+        return false;
+    struct stat share {};
+    return ::stat((aFolder.substr(0, slash) + "/share").c_str(), &share) == 0 &&
+           S_ISDIR(share.st_mode);
+}
+
+std::string UserStateFolder()
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/')
+        return JoinPathFile({state}, "trovane");
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return JoinPathFile({home, ".local", "state"}, "trovane");
+    return {};
+}
+
+int MakeFolders(const std::string& aFolder)
+{
+    for (size_t slash = aFolder.find('/', 1);; slash = aFolder.find('/', slash + 1)) {
+        const std::string part = aFolder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (slash == std::string::npos)
+            return 0;
+    }
 }
 
 } // namespace trovane

@@ -15,4 +15,19 @@ int64_t GetFileSize64(const std::string& aName);
 // all (a path that does not exist counts as a directory).
 bool IsDirectory(const std::string& aPath);
 
+// Creates aFolder and its parents where missing (mode 0700). Returns 0, or
+// the errno of the first that could not be made.
+int MakeFolders(const std::string& aFolder);
+
+// The folder of the running executable; empty when it cannot be told.
+std::string ExecutableFolder();
+// True for the bin folder of an installation prefix, one with a share
+// folder beside it (/usr/bin, /usr/local/bin, ~/.local/bin).
+bool IsInstalledProgramFolder(const std::string& aFolder);
+
+// $XDG_STATE_HOME/trovane, by default ~/.local/state/trovane: where trovane
+// keeps what must outlive a run. Empty when neither variable gives an
+// absolute path.
+std::string UserStateFolder();
+
 } // namespace trovane

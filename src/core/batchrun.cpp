@@ -5,8 +5,8 @@
 #include "foldersync.h"
 #include "reportfile.h"
 #include "shownames.h"
-#include "stringlist.h"
 #include "tempfiles.h"
+#include "textlines.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,35 +49,6 @@ std::vector<std::string> TBatchEnvironment::DefaultReportFolders()
     return folders;
 }
 
-std::string ExecutableFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (size <= 0)
-        return {};
-    const std::string executable(path, static_cast<size_t>(size));
-    const size_t slash = executable.rfind('/');
-    return slash == 0 ? "/" : executable.substr(0, slash);
-}
-
-bool IsInstalledProgramFolder(const std::string& aFolder)
-{
-    const size_t slash = aFolder.rfind('/');
-    if (slash == std::string::npos || aFolder.compare(slash + 1, std::string::npos, "bin") != 0)
-        return false;
-    struct stat share {};
-    return ::stat((aFolder.substr(0, slash) + "/share").c_str(), &share) == 0 &&
-           S_ISDIR(share.st_mode);
-}
-
-TText EncodingDisplayName(int aEncodingIndex)
-{
-    if (aEncodingIndex < 0 || aEncodingIndex >= TargetEncodingCount)
-        return {};
-    const char* name = TargetEncodingNames[aEncodingIndex];
-    return TText(name, name + std::char_traits<char>::length(name));
-}
-
 std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const TEncoding* aAnsi)
 {
     std::string stamp = aAnsi->GetBytes(DateTimeStamp(aTime, aTexts));
@@ -98,11 +69,15 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     // Each folder converted in is looked at again for stale temporaries.
     ForgetCleanedFolders();
 
-    TStringList report(ansi);
-    report.SetText(TText(kApplicationTitle) + u"\r\n" + u"Destination Encoding is " +
-                   EncodingDisplayName(aEncodingIndex) + u"\r\n" +
-                   u"Encoding Convertation started at " + texts.DateTime(aEnvironment.Now()) +
-                   u"\r\n\r\n" + u"FileName\tSource File Size\tDestination File Size\r\n\r\n");
+    // The report's lines, each written with CR LF after it.
+    const std::string_view targetName = TargetName(aEncodingIndex);
+    std::vector<TText> report = {
+        kApplicationTitle,
+        u"Destination Encoding is " + TText(targetName.begin(), targetName.end()),
+        u"Encoding Convertation started at " + texts.DateTime(aEnvironment.Now()),
+        u"",
+        u"FileName\tSource File Size\tDestination File Size",
+        u""};
 
     // Each folder is flushed once, after its last rename and before the
     // report tells that the files in it were converted.
@@ -115,14 +90,14 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             continue;
         if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
             break;
-        TFileOutcome outcome{entry.FileName, {}, {}};
-        outcome.Sizes = ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
-                                            &outcome.Details, {aControl, &folderSyncs});
+        TFileOutcome outcome{entry.FileName,
+                             ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
+                                                 {aControl, &folderSyncs})};
         if (aControl && aControl->Stopped())
             break; // left as it was, and not listed
-        ++result.FilesCount;
-        report.Add(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(outcome.Sizes.Value1) +
-                   u"\t" + ToText(outcome.Sizes.Value2));
+        const TMoxDoubleInt64Rec& sizes = outcome.Conversion.Sizes;
+        report.push_back(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(sizes.Value1) +
+                         u"\t" + ToText(sizes.Value2));
         result.Files.push_back(std::move(outcome));
         if (aControl)
             aControl->FileDone();
@@ -131,12 +106,12 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     folderSyncs.SyncAll();
     result.Stopped = aControl && aControl->Stopped();
 
-    report.Add(u"");
-    report.Add(u"Encoding Convertation stopped at " + texts.DateTime(aEnvironment.Now()));
-    report.Add(u"Files Count " + ToText(result.FilesCount));
+    report.push_back(u"");
+    report.push_back(u"Encoding Convertation stopped at " + texts.DateTime(aEnvironment.Now()));
+    report.push_back(u"Files Count " + ToText(static_cast<long long>(result.Files.size())));
 
     const std::string name = ReportFileName(aEnvironment.Now(), texts, ansi);
-    const TBytes bytes = report.Bytes(nullptr);
+    const TBytes bytes = TBytes(ansi->GetPreamble()) + ansi->GetBytes(JoinLines(report));
     for (const std::string& folder : aEnvironment.ReportFolders) {
         try {
             MakeFolders(folder);

@@ -6,6 +6,7 @@
 #include "statefolder.h"
 #include "runcontrol.h"
 #include "strng.h"
+#include "targets.h"
 #include "textcodec.h"
 
 #include <ctime>
@@ -20,19 +21,6 @@ constexpr char16_t kApplicationTitle[] = u"Trovane";
 struct TFileEntry {
     std::string FileName; // as given: the bytes passed to the file system
     bool Checked = true;
-};
-
-// The ordered entries a run converts; duplicates allowed, nothing tested.
-class TFileList {
-public:
-    // Appends a checked entry.
-    void AddFile(std::string aFileName) { fEntries.push_back({std::move(aFileName), true}); }
-    std::vector<TFileEntry>& Entries() { return fEntries; }
-    const std::vector<TFileEntry>& Entries() const { return fEntries; }
-    int Count() const { return static_cast<int>(fEntries.size()); }
-
-private:
-    std::vector<TFileEntry> fEntries;
 };
 
 // What a run needs of the world, so that tests can fix each part.
@@ -54,20 +42,17 @@ struct TBatchEnvironment {
 
 struct TFileOutcome {
     std::string FileName;
-    TMoxDoubleInt64Rec Sizes;
-    TConvertDetails Details;
+    TConversionResult Conversion;
 };
 
 struct TBatchResult {
-    std::vector<TFileOutcome> Files; // the checked entries, in list order
-    int FilesCount = 0;
+    // The checked entries, in list order; their count is the report's
+    // "Files Count".
+    std::vector<TFileOutcome> Files;
     std::string ReportPath;  // where the report went; empty if nowhere
     std::string ReportError; // why it is missing
     bool Stopped = false;    // ended early on request; Files holds those finished
 };
-
-// The display name of an encoding index: the target's name, or empty.
-TText EncodingDisplayName(int aEncodingIndex);
 
 // Converts the checked entries into the target at aEncodingIndex (none
 // outside 0-5: saved in the ANSI code page) and writes the report named
@@ -83,11 +68,5 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
 // The report's file name for a moment: "/" and NUL, which a file name
 // cannot hold, become "-".
 std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const TEncoding* aAnsi);
-
-// The folder of the running executable.
-std::string ExecutableFolder();
-// True for the bin folder of an installation prefix, one with a share
-// folder beside it (/usr/bin, /usr/local/bin, ~/.local/bin).
-bool IsInstalledProgramFolder(const std::string& aFolder);
 
 } // namespace trovane

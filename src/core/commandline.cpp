@@ -11,16 +11,11 @@ namespace trovane {
 
 namespace {
 
-// The encoding words, by their index.
-constexpr std::u16string_view kEncodingWords[] = {u"-ansi", u"-ascii", u"-unicode",
-                                                  u"-unicodebigendian", u"-utf-8"};
-constexpr int kOtherWordIndex = 5; // anything else is UTF-7
-
-// The index of a lower-cased word, or -1.
+// The index of the target a lower-cased word names, or -1.
 int WordIndex(std::u16string_view aWord)
 {
-    for (int i = 0; i < static_cast<int>(std::size(kEncodingWords)); ++i)
-        if (aWord == kEncodingWords[i])
+    for (int i = 0; i < TargetEncodingCount; ++i)
+        if (!kTargets[i].Word.empty() && aWord == kTargets[i].Word)
             return i;
     return -1;
 }
@@ -36,7 +31,7 @@ int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar)
     else if (const int index = WordIndex(word); index >= 0)
         aIndexSoFar = index;
     else
-        aIndexSoFar = kOtherWordIndex;
+        aIndexSoFar = kUTF7Target;
     return aIndexSoFar;
 }
 
@@ -46,7 +41,7 @@ std::string EncodingArgumentNote(const std::string& aArgument)
     if (IsDigits(word) || WordIndex(word) >= 0)
         return {};
     std::string note = "trovane: '" + aArgument + "' is not an encoding name; writing " +
-                       TargetEncodingNames[kOtherWordIndex];
+                       std::string(TargetName(kUTF7Target));
     struct stat status {};
     if (::stat(aArgument.c_str(), &status) == 0)
         note += " (it names a file: was the encoding left out?)";
@@ -57,26 +52,26 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
                            const TBatchEnvironment& aEnvironment, std::ostream& aOut,
                            std::ostream& aErr)
 {
-    TFileList list;
+    std::vector<TFileEntry> entries;
     for (const std::string& file : aFiles)
-        list.AddFile(file);
-    const TBatchResult result = RunBatch(list.Entries(), aEncodingIndex, aEnvironment);
+        entries.push_back({file, true});
+    const TBatchResult result = RunBatch(entries, aEncodingIndex, aEnvironment);
 
     TExitStatus status = ExitConverted;
     // No target index means the ANSI code page.
-    const std::string targetName = aEncodingIndex >= 0 && aEncodingIndex < TargetEncodingCount
-                                       ? TargetEncodingNames[aEncodingIndex]
-                                       : TargetEncodingNames[0];
+    const std::string_view targetName =
+        TargetName(IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget);
     for (const TFileOutcome& file : result.Files) {
-        const int64_t replaced = file.Details.Replaced;
+        const TConversionResult& conversion = file.Conversion;
+        const int64_t replaced = conversion.Replaced;
         // One line each, whatever the name holds.
         const std::string shown = ShowFileNameBytes(file.FileName, aEnvironment.Ansi);
-        if (file.Details.ReadCodePage)
+        if (conversion.ReadCodePage)
             aErr << "trovane: " << shown << ": not UTF-8, read as "
-                 << TEncoding::GetEncoding(file.Details.ReadCodePage)->DisplayName() << '\n';
-        if (!file.Details.Failure.empty()) {
+                 << TEncoding::GetEncoding(conversion.ReadCodePage)->DisplayName() << '\n';
+        if (conversion.Failed()) {
             aErr << "trovane: " << shown << ": "
-                 << ShowFileNameBytes(file.Details.Reason, aEnvironment.Ansi) << '\n';
+                 << ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi) << '\n';
             status = ExitFailed;
         } else if (replaced > 0) {
             aErr << "trovane: " << shown << ": " << replaced

@@ -71,8 +71,8 @@ private:
 };
 
 void Convert(const std::string& aFileName, const TEncoding* aEncoding,
-             const TNoMarkReading& aNoMark, TMoxDoubleInt64Rec& aResult,
-             TConvertDetails& aDetails, const TConvertOptions& aOptions)
+             const TNoMarkReading& aNoMark, const TConvertOptions& aOptions,
+             TConversionResult& aResult)
 {
     TFileReader reader(aFileName, TOpenFor::Replacing);
     // A file we may not write is still read through, so that an unreadable
@@ -92,47 +92,43 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding,
         transcoded = Transcode(source, sink, aEncoding, aNoMark);
         source.CheckIn(); // the last piece, written: a stop still leaves the file
     } catch (const EWriteError&) {
-        aResult.Value1 = reader.Size(); // the file was read; the save failed
+        aResult.Sizes.Value1 = reader.Size(); // the file was read; the save failed
         throw;
     }
     if (transcoded.FellBackTo)
-        aDetails.ReadCodePage = transcoded.FellBackTo->CodePage();
-    aResult.Value1 = reader.Size();
+        aResult.ReadCodePage = transcoded.FellBackTo->CodePage();
+    aResult.Sizes.Value1 = reader.Size();
     if (refused)
         throw *refused;
     writer->Commit();
-    aResult.Value2 = writer->Size();
-    aDetails.Replaced = transcoded.Replaced;
+    aResult.Sizes.Value2 = writer->Size();
+    aResult.Replaced = transcoded.Replaced;
 }
 
 } // namespace
 
-TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TEncoding* aDefault, TConvertDetails* aDetails,
-                                       const TConvertOptions& aOptions)
+TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                      const TEncoding* aDefault, const TConvertOptions& aOptions)
 {
     return ConvertFileEncoding(aFileName, aEncoding ? aEncoding : aDefault,
-                               NoMarkReadingFor(aDefault, LocaleName()), aDetails, aOptions);
+                               NoMarkReadingFor(aDefault, LocaleName()), aOptions);
 }
 
-TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TNoMarkReading& aNoMark, TConvertDetails* aDetails,
-                                       const TConvertOptions& aOptions)
+TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                      const TNoMarkReading& aNoMark,
+                                      const TConvertOptions& aOptions)
 {
-    TMoxDoubleInt64Rec result;
-    TConvertDetails details;
+    TConversionResult result;
     try {
-        Convert(aFileName, aEncoding, aNoMark, result, details, aOptions);
+        Convert(aFileName, aEncoding, aNoMark, aOptions, result);
     } catch (const Exception& error) {
-        details.Failure = error.what();
-        details.Reason = error.Reason();
-        details.Errno = error.Errno();
+        result.Failure = error.what();
+        result.Reason = error.Reason();
+        result.Errno = error.Errno();
     } catch (const std::exception& error) {
-        details.Failure = error.what();
-        details.Reason = error.what();
+        result.Failure = error.what();
+        result.Reason = error.what();
     }
-    if (aDetails)
-        *aDetails = details;
     return result;
 }
 

@@ -16,8 +16,10 @@ struct TMoxDoubleInt64Rec {
     int64_t Value2 = 0; // size after rewriting
 };
 
-// What a conversion can tell beyond the two sizes.
-struct TConvertDetails {
+// What one conversion did, for the command line, the window and the report.
+struct TConversionResult {
+    // The sizes it reached; 0 where it did not get that far.
+    TMoxDoubleInt64Rec Sizes;
     int64_t Replaced = 0; // characters the target lacked, replaced
     // The legacy code page a file without a mark was read in because it was
     // not valid UTF-8; 0 when that did not happen.
@@ -25,6 +27,8 @@ struct TConvertDetails {
     std::string Failure;  // why it failed; empty on success
     std::string Reason;   // the same in a few words, e.g. "permission denied"
     int Errno = 0;        // the system's error number behind Failure, if any
+
+    bool Failed() const { return !Failure.empty(); }
 };
 
 // What a caller may lend a conversion.
@@ -42,17 +46,15 @@ struct TConvertOptions {
 // CR LF after every line. Never throws: a step that fails ends the
 // conversion, the sizes it did not reach stay 0, and the file is left as it
 // was.
-TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TNoMarkReading& aNoMark,
-                                       TConvertDetails* aDetails = nullptr,
-                                       const TConvertOptions& aOptions = {});
+TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                      const TNoMarkReading& aNoMark,
+                                      const TConvertOptions& aOptions = {});
 
 // The same with aDefault as "ANSI": aEncoding null means aDefault, and a
 // file without a mark is read as the locale reads it with that "ANSI"
 // (NoMarkReadingFor).
-TMoxDoubleInt64Rec ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                       const TEncoding* aDefault = TEncoding::Ansi(),
-                                       TConvertDetails* aDetails = nullptr,
-                                       const TConvertOptions& aOptions = {});
+TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
+                                      const TEncoding* aDefault = TEncoding::Ansi(),
+                                      const TConvertOptions& aOptions = {});
 
 } // namespace trovane

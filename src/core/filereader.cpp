@@ -8,8 +8,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace trovane {
 
 namespace {
@@ -167,25 +165,6 @@ void TFileReader::Rewind()
 {
     if (::lseek(fFile->Fd(), 0, SEEK_SET) != 0)
         throw EFOpenError(FileErrorMessage("Cannot read file", fFile->Path(), errno), errno);
-}
-
-std::string ReadWholeFile(const std::string& aPath)
-{
-    TFileReader reader(aPath);
-    std::string content;
-    size_t used = 0;
-    size_t room = static_cast<size_t>(reader.Status().st_size) + 1;
-    for (;;) {
-        content.resize(used + room);
-        const size_t got = reader.Read(content.data() + used, room);
-        used += got;
-        if (got == 0)
-            break;
-        if (got == room)
-            room = std::max<size_t>(room, 64 * 1024);
-    }
-    content.resize(used);
-    return content;
 }
 
 } // namespace trovane

@@ -99,7 +99,4 @@ private:
     std::unique_ptr<TOpenedFile> fFile;
 };
 
-// The whole content of a regular file. Throws EFOpenError.
-std::string ReadWholeFile(const std::string& aPath);
-
 } // namespace trovane

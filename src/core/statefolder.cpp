@@ -1,5 +1,6 @@
 #include "statefolder.h"
 
+#include "FilesUnit.h"
 #include "strng.h"
 
 #include <fcntl.h>
@@ -20,17 +21,6 @@ bool IsFolder(const char* aPath)
 }
 
 } // namespace
-
-std::string UserStateFolder()
-{
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/')
-        return JoinPathFile({state}, "trovane");
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/')
-        return JoinPathFile({home, ".local", "state"}, "trovane");
-    return {};
-}
 
 std::string TStatePlace::Shown() const
 {
@@ -75,17 +65,6 @@ int OpenStatePlace(const TStatePlace& aPlace, bool aCreate, TUniqueFd& aFolder)
         return EPERM;
     }
     return 0;
-}
-
-int MakeFolders(const std::string& aFolder)
-{
-    for (size_t slash = aFolder.find('/', 1);; slash = aFolder.find('/', slash + 1)) {
-        const std::string part = aFolder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return errno;
-        if (slash == std::string::npos)
-            return 0;
-    }
 }
 
 } // namespace trovane

@@ -12,10 +12,6 @@
 
 namespace trovane {
 
-// $XDG_STATE_HOME/trovane, by default ~/.local/state/trovane; empty when
-// neither variable gives an absolute path.
-std::string UserStateFolder();
-
 struct TStatePlace {
     std::string Path;
     std::string Label; // how the user set it, e.g. "$TMPDIR/trovane-1000"
@@ -30,9 +26,5 @@ std::vector<TStatePlace> StatePlaces();
 // It must belong to us and be writable by no one else, since what is in it
 // is trusted. Returns 0 or an errno (EPERM when it is not ours alone).
 int OpenStatePlace(const TStatePlace& aPlace, bool aCreate, TUniqueFd& aFolder);
-
-// Creates aFolder and its parents where missing (mode 0700). Returns 0, or
-// the errno of the first that could not be made.
-int MakeFolders(const std::string& aFolder);
 
 } // namespace trovane

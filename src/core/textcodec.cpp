@@ -46,17 +46,17 @@ std::string IcuNameForCodePage(int aCodePage)
     case cpUSASCII: return "US-ASCII";
     case cpUTF7: return "UTF-7";
     case cpUTF8: return "UTF-8";
-    case 20866: return "KOI8-R";
-    case 21866: return "KOI8-U";
-    case 20932:
-    case 51932: return "EUC-JP";
-    case 51949: return "EUC-KR";
-    case 54936: return "GB18030";
-    case 50220: return "ISO-2022-JP";
+    case cpKOI8R: return "KOI8-R";
+    case cpKOI8U: return "KOI8-U";
+    case cpEUCJPOld:
+    case cpEUCJP: return "EUC-JP";
+    case cpEUCKR: return "EUC-KR";
+    case cpGB18030: return "GB18030";
+    case cpISO2022JP: return "ISO-2022-JP";
     default: break;
     }
-    if (aCodePage >= 28591 && aCodePage <= 28606)
-        return "ISO-8859-" + std::to_string(aCodePage - 28590);
+    if (const int part = ISO8859Part(aCodePage))
+        return "ISO-8859-" + std::to_string(part);
     for (const char* prefix : {"windows-", "cp", "ibm-"}) {
         const std::string name = prefix + std::to_string(aCodePage);
         if (IcuKnows(name))
@@ -75,8 +75,8 @@ int CodePageForName(const std::string& aRequested, const std::string& aCanonical
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper.compare(0, 9, "ISO-8859-") == 0) {
         const int part = std::atoi(upper.c_str() + 9);
-        if (part > 0 && part <= 16)
-            return 28590 + part;
+        if (part > 0 && part <= cpISO8859Last - cpISO8859Before)
+            return cpISO8859Before + part;
     }
     for (const std::string& name : {aRequested, aCanonical}) {
         for (const char* prefix : {"windows-", "cp", "ibm-"}) {
@@ -114,13 +114,6 @@ const TEncoding* CodePageObject(int aCodePage, const std::string& aIcuName)
     });
 }
 
-// The Windows code pages that people know by their number.
-bool IsWindowsCodePage(int aCodePage)
-{
-    return aCodePage == 874 || (aCodePage >= 1250 && aCodePage <= 1258) || aCodePage == 932 ||
-           aCodePage == 936 || aCodePage == 949 || aCodePage == 950;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -149,11 +142,6 @@ TText TEncoding::GetString(std::string_view aBytes, TInvalidBytes aInvalid) cons
     TText text;
     NewDecoder(aInvalid)->Decode(aBytes.data(), aBytes.size(), true, text);
     return text;
-}
-
-TText TEncoding::GetString(std::string_view aBytes, size_t aIndex, size_t aCount) const
-{
-    return GetString(aBytes.substr(aIndex, aCount));
 }
 
 size_t TEncoding::GetBufferEncoding(std::string_view aBytes, const TEncoding*& aEncoding,
@@ -255,22 +243,6 @@ const TEncoding* TEncoding::Ansi()
     return encoding;
 }
 
-const char* const TargetEncodingNames[TargetEncodingCount] = {
-    "ANSI", "ASCII", "Unicode", "Unicode Big Endian", "UTF-8", "UTF-7"};
-
-const TEncoding* TargetEncoding(int aIndex, const TEncoding* aAnsi)
-{
-    switch (aIndex) {
-    case 0: return aAnsi;
-    case 1: return TEncoding::ASCII();
-    case 2: return TEncoding::Unicode();
-    case 3: return TEncoding::BigEndianUnicode();
-    case 4: return TEncoding::UTF8();
-    case 5: return TEncoding::UTF7();
-    default: return nullptr;
-    }
-}
-
 std::string LocaleName()
 {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -320,22 +292,23 @@ int LegacyCodePage(std::string_view aLocaleName)
         std::initializer_list<std::string_view> languages;
     };
     static const TLanguages kPages[] = {
-        {1250, {"cs", "hu", "pl", "ro", "hr", "sk", "sl", "sq", "bs"}},
-        {1251, {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "tt", "mn"}},
-        {1253, {"el"}},
-        {1254, {"tr", "az", "uz"}},
-        {1255, {"he", "iw"}},
-        {1256, {"ar", "fa", "ur"}},
-        {1257, {"et", "lv", "lt"}},
-        {1258, {"vi"}},
-        {874, {"th"}},
-        {932, {"ja"}},
-        {949, {"ko"}},
+        {cpCentralEuropean, {"cs", "hu", "pl", "ro", "hr", "sk", "sl", "sq", "bs"}},
+        {cpCyrillic, {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "tt", "mn"}},
+        {cpGreek, {"el"}},
+        {cpTurkish, {"tr", "az", "uz"}},
+        {cpHebrew, {"he", "iw"}},
+        {cpArabic, {"ar", "fa", "ur"}},
+        {cpBaltic, {"et", "lv", "lt"}},
+        {cpVietnamese, {"vi"}},
+        {cpThai, {"th"}},
+        {cpJapanese, {"ja"}},
+        {cpKorean, {"ko"}},
     };
     if (language == "sr" && modifier == "latin")
-        return 1250;
+        return cpCentralEuropean;
     if (language == "zh")
-        return territory == "TW" || territory == "HK" || territory == "MO" ? 950 : 936;
+        return territory == "TW" || territory == "HK" || territory == "MO" ? cpTraditionalChinese
+                                                                           : cpSimplifiedChinese;
     for (const TLanguages& page : kPages)
         for (std::string_view known : page.languages)
             if (language == known)

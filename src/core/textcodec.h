@@ -6,6 +6,8 @@
 // life of the process; callers hold plain pointers and never free them.
 #pragma once
 
+#include "codepages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,14 +18,6 @@ namespace trovane {
 
 using TText = std::u16string;
 using TBytes = std::string;
-
-constexpr int cpUTF16LE = 1200;
-constexpr int cpUTF16BE = 1201;
-constexpr int cpUTF7 = 65000;
-constexpr int cpUTF8 = 65001;
-constexpr int cpUSASCII = 20127;
-constexpr int cpOEMUS = 437;
-constexpr int cpWindows1252 = 1252;
 
 // Turns bytes into UTF-16, one piece at a time. A character split across two
 // pieces is carried over; `aLast` marks the final piece.
@@ -73,7 +67,6 @@ public:
     // Throws EEncodingError for bytes that are not valid in the encoding,
     // unless aInvalid asks for substitutes.
     TText GetString(std::string_view aBytes, TInvalidBytes aInvalid = TInvalidBytes::Refuse) const;
-    TText GetString(std::string_view aBytes, size_t aIndex, size_t aCount) const;
 
     virtual std::unique_ptr<TTextDecoder>
     NewDecoder(TInvalidBytes aInvalid = TInvalidBytes::Refuse) const = 0;
@@ -112,13 +105,6 @@ private:
     std::string fName;
     std::string fPreamble;
 };
-
-// The six targets, by their position in the encoding choice.
-constexpr int TargetEncodingCount = 6;
-extern const char* const TargetEncodingNames[TargetEncodingCount];
-// The target at aIndex (0-5), with aAnsi as position 0; null for any other
-// index, which means "save in the default (ANSI) encoding".
-const TEncoding* TargetEncoding(int aIndex, const TEncoding* aAnsi = TEncoding::Ansi());
 
 // The character set named by the user's locale (LC_ALL, LC_CTYPE, LANG),
 // as the converter library knows it: "UTF-8", "windows-1252" for the C and

@@ -1,10 +1,12 @@
 // The main window as a person uses it, on Qt's offscreen platform: its
 // layout, the list and its commands, the dialog, the keyboard, closing.
+#include "desktop.h"
 #include "filelistbox.h"
 #include "formtest.h"
 #include "frmMainForm.h"
 #include "linkline.h"
 #include "progressline.h"
+#include "shellopen.h"
 #include "testutil.h"
 #include "version.h"
 #include "windowmode.h"

@@ -305,9 +305,9 @@ private slots:
         const trovane::TBatchResult result = RunAndWait(form);
         QCOMPARE(ReadFile(dir / "lossy.txt"), std::string("omega ? and ?\r\n"));
 
-        trovane::TConvertDetails pipe;
-        trovane::ConvertFileEncoding(dir / "pipe.txt", trovane::TEncoding::ASCII(),
-                                     trovane::TEncoding::UTF8(), &pipe);
+        const trovane::TConversionResult pipe =
+            trovane::ConvertFileEncoding(dir / "pipe.txt", trovane::TEncoding::ASCII(),
+                                         trovane::TEncoding::UTF8());
         QVERIFY(!pipe.Reason.empty());
         const auto tip = [&form](int aRow) { return form.CheckListBox1->item(aRow)->toolTip(); };
         const QString path = QString::fromStdString(dir.Path());
@@ -399,12 +399,13 @@ private slots:
 
     void entryToolTipTellsTheCodePageAFileWasReadIn()
     {
-        trovane::TFileOutcome outcome{"x", {3, 8}, {}};
-        outcome.Details.ReadCodePage = 1252;
+        trovane::TFileOutcome outcome{"x", {}};
+        outcome.Conversion.Sizes = {3, 8};
+        outcome.Conversion.ReadCodePage = 1252;
         QCOMPARE(EntryToolTip("/x", &outcome),
                  QString("/x\nConverted: 3 bytes before, 8 after\nNot UTF-8, read as Windows-1252"));
-        outcome.Details.Replaced = 1;
-        outcome.Details.ReadCodePage = 28605;
+        outcome.Conversion.Replaced = 1;
+        outcome.Conversion.ReadCodePage = 28605;
         QCOMPARE(EntryToolTip("/x", &outcome),
                  QString("/x\nConverted: 3 bytes before, 8 after\n"
                          "1 character the target lacks was replaced\nNot UTF-8, read as ISO-8859-15"));

@@ -7,6 +7,7 @@
 #include "filelock.h"
 #include "fscalls.h"
 #include "rewriterecovery.h"
+#include "targets.h"
 #include "tempfiles.h"
 #include "testutil.h"
 #include "transcode.h"
@@ -65,10 +66,9 @@ protected:
     {
         return TranscodeBytes(aText, TargetEncoding(aTarget), TEncoding::Ansi());
     }
-    static TMoxDoubleInt64Rec Convert(const std::string& aPath, int aTarget,
-                                      TConvertDetails* aDetails = nullptr)
+    static TConversionResult Convert(const std::string& aPath, int aTarget)
     {
-        return ConvertFileEncoding(aPath, TargetEncoding(aTarget), TEncoding::Ansi(), aDetails);
+        return ConvertFileEncoding(aPath, TargetEncoding(aTarget), TEncoding::Ansi());
     }
     static struct stat Stat(const std::string& aPath)
     {

@@ -84,7 +84,6 @@ TEST_F(BatchRun, ReportListsTheCheckedEntriesInOrder)
         {a, true}, {fDir / "skipped.txt", false}, {missing, true}, {a, true}};
     const TBatchResult result = RunBatch(entries, 4, fEnvironment);
 
-    EXPECT_EQ(result.FilesCount, 3);
     EXPECT_EQ(result.ReportPath, fDir / "reports/zov-report-25.02.2014 08-38-24.txt");
     EXPECT_EQ(Report(result), "Trovane\r\n"
                               "Destination Encoding is UTF-8\r\n"
@@ -97,7 +96,7 @@ TEST_F(BatchRun, ReportListsTheCheckedEntriesInOrder)
                                   "Encoding Convertation stopped at 25.02.2014 08:38:23\r\n"
                                   "Files Count 3\r\n");
     ASSERT_EQ(result.Files.size(), 3u);
-    EXPECT_EQ(result.Files[1].Details.Errno, ENOENT);
+    EXPECT_EQ(result.Files[1].Conversion.Errno, ENOENT);
     struct stat status {};
     ::stat(result.ReportPath.c_str(), &status);
     const mode_t mask = ::umask(0);

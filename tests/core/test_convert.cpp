@@ -1,6 +1,7 @@
 // Converting one file in place: the sizes it reports, and that a file is
 // never lost, whatever fails.
 #include "convert.h"
+#include "targets.h"
 #include "transcode.h"
 #include "testutil.h"
 
@@ -30,10 +31,9 @@ namespace {
 
 class ConvertFile : public testing::Test {
 protected:
-    TMoxDoubleInt64Rec Convert(const std::string& aPath, int aTarget,
-                               TConvertDetails* aDetails = nullptr)
+    TConversionResult Convert(const std::string& aPath, int aTarget)
     {
-        return ConvertFileEncoding(aPath, TargetEncoding(aTarget, fAnsi), fAnsi, aDetails);
+        return ConvertFileEncoding(aPath, TargetEncoding(aTarget, fAnsi), fAnsi);
     }
 
     struct stat Stat(const std::string& aPath)
@@ -52,10 +52,10 @@ protected:
 
 constexpr int kAnsi = 0, kAscii = 1, kUnicode = 2, kUTF8 = 4;
 
-#define EXPECT_SIZES(result, v1, v2)       \
-    do {                                   \
-        EXPECT_EQ((result).Value1, (v1));  \
-        EXPECT_EQ((result).Value2, (v2));  \
+#define EXPECT_SIZES(result, v1, v2)            \
+    do {                                        \
+        EXPECT_EQ((result).Sizes.Value1, (v1)); \
+        EXPECT_EQ((result).Sizes.Value2, (v2)); \
     } while (0)
 
 TEST_F(ConvertFile, ReportsTheSizeBeforeAndAfter)
@@ -98,11 +98,10 @@ TEST_F(ConvertFile, TellsHowManyCharactersWereReplaced)
 {
     const std::string path = fDir / "a.txt";
     WriteFile(path, "\xEF\xBB\xBF\xC4\x80 \xE2\x80\x9Cok\xE2\x80\x9D \xD0\x96");
-    TConvertDetails details;
-    Convert(path, kAscii, &details);
+    const TConversionResult conversion = Convert(path, kAscii);
     EXPECT_EQ(ReadFile(path), "A \"ok\" ?\r\n");
-    EXPECT_EQ(details.Replaced, 4);
-    EXPECT_TRUE(details.Failure.empty());
+    EXPECT_EQ(conversion.Replaced, 4);
+    EXPECT_TRUE(conversion.Failure.empty());
 }
 
 TEST_F(ConvertFile, WhatCannotBeReadIsNotTouched)
@@ -118,18 +117,17 @@ TEST_F(ConvertFile, WhatCannotBeReadIsNotTouched)
     const Case cases[] = {{fDir / "missing.txt", ENOENT}, {folder, EISDIR}, {fifo, EINVAL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        TConvertDetails details;
         // A FIFO must not hang the conversion: run it where an alarm ends it.
         const int status = RunInChild([&] {
             alarm(5);
-            const auto result = Convert(c.path, kUTF8, &details);
-            return result.Value1 == 0 && result.Value2 == 0 ? 0 : 1;
+            const TMoxDoubleInt64Rec sizes = Convert(c.path, kUTF8).Sizes;
+            return sizes.Value1 == 0 && sizes.Value2 == 0 ? 0 : 1;
         });
         EXPECT_EQ(status, 0);
-        const auto result = Convert(c.path, kUTF8, &details);
-        EXPECT_SIZES(result, 0, 0);
-        EXPECT_EQ(details.Errno, c.errnoValue);
-        EXPECT_FALSE(details.Failure.empty());
+        const TConversionResult conversion = Convert(c.path, kUTF8);
+        EXPECT_SIZES(conversion, 0, 0);
+        EXPECT_EQ(conversion.Errno, c.errnoValue);
+        EXPECT_FALSE(conversion.Failure.empty());
     }
     EXPECT_EQ(fDir.Names(), (std::vector<std::string>{"fifo", "folder"})) << "nothing created";
 }
@@ -139,10 +137,10 @@ TEST_F(ConvertFile, IllFormedUTF8IsLeftAsItWas)
     const std::string path = fDir / "a.txt";
     const std::string bytes = "\xEF\xBB\xBF" "fine\n" "\xC3(\n";
     WriteFile(path, bytes);
-    TConvertDetails details;
-    EXPECT_SIZES(Convert(path, kUnicode, &details), 0, 0);
+    const TConversionResult conversion = Convert(path, kUnicode);
+    EXPECT_SIZES(conversion, 0, 0);
     EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_FALSE(details.Failure.empty());
+    EXPECT_FALSE(conversion.Failure.empty());
     EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
 }
 
@@ -157,17 +155,17 @@ TEST_F(ConvertFile, NotUTF8AtTheVeryEndMakesTheWholeFileTheLegacyPage)
     source += "\xE9";
     WriteFile(path, source);
     const TNoMarkReading noMark = NoMarkReadingFor(TEncoding::UTF8(), "en_US.UTF-8");
-    TConvertDetails details;
-    const auto result = ConvertFileEncoding(path, TEncoding::UTF8(), noMark, &details);
+    const TConversionResult conversion = ConvertFileEncoding(path, TEncoding::UTF8(), noMark);
 
     const std::string expected = TranscodeBytes(source, TEncoding::UTF8(), fAnsi);
     const std::string written = ReadFile(path);
     EXPECT_EQ(ToHex(written.substr(0, 12)), "EF BB BF 63 61 66 C3 83 C2 A9 20 6E");
     EXPECT_EQ(ToHex(written.substr(written.size() - 4)), "C3 A9 0D 0A");
     EXPECT_TRUE(written == expected) << "the whole file read as Windows-1252";
-    EXPECT_SIZES(result, static_cast<int64_t>(source.size()), static_cast<int64_t>(expected.size()));
-    EXPECT_EQ(details.ReadCodePage, 1252);
-    EXPECT_EQ(details.Failure, "");
+    EXPECT_SIZES(conversion, static_cast<int64_t>(source.size()),
+                 static_cast<int64_t>(expected.size()));
+    EXPECT_EQ(conversion.ReadCodePage, 1252);
+    EXPECT_EQ(conversion.Failure, "");
     EXPECT_EQ(fDir.Names(), std::vector<std::string>{"long.txt"});
 }
 
@@ -186,11 +184,11 @@ TEST_F(ConvertFile, PermissionsDecideAsForAnyUser)
     const int status = RunInChild(
         [&] {
             int failures = 0;
-            const auto r1 = Convert(unreadable, kUnicode);
+            const TMoxDoubleInt64Rec r1 = Convert(unreadable, kUnicode).Sizes;
             failures += !(r1.Value1 == 0 && r1.Value2 == 0);
-            const auto r2 = Convert(readOnly, kUnicode);
+            const TMoxDoubleInt64Rec r2 = Convert(readOnly, kUnicode).Sizes;
             failures += !(r2.Value1 == 8 && r2.Value2 == 0) * 10;
-            const auto r3 = Convert(illFormed, kUnicode);
+            const TMoxDoubleInt64Rec r3 = Convert(illFormed, kUnicode).Sizes;
             failures += !(r3.Value1 == 0 && r3.Value2 == 0) * 100;
             return failures;
         },
@@ -287,7 +285,7 @@ TEST_F(ConvertFile, RewrittenInPlaceWhereANewFileCannotTakeItsPlace)
         const struct stat before = Stat(path);
         const int status = RunInChild(
             [&] {
-                const auto result = Convert(path, kUTF8);
+                const TMoxDoubleInt64Rec result = Convert(path, kUTF8).Sizes;
                 return result.Value1 == 2 && result.Value2 == 6 ? 0 : 1;
             },
             true);
@@ -310,9 +308,9 @@ TEST_F(ConvertFile, AFailedWriteLeavesTheOriginalComplete)
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{64 * 1024, 64 * 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        TConvertDetails details;
-        const auto result = Convert(path, kUnicode, &details);
-        return result.Value1 == 200 * 1024 && result.Value2 == 0 && details.Errno == EFBIG ? 0 : 1;
+        const TConversionResult conversion = Convert(path, kUnicode);
+        const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
+        return sizes.Value1 == 200 * 1024 && sizes.Value2 == 0 && conversion.Errno == EFBIG ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadFile(path), original);

@@ -5,6 +5,7 @@
 // unassigned bytes and on unpaired surrogates.
 #include "errors.h"
 #include "onepass.h"
+#include "targets.h"
 #include "transcode.h"
 #include "testutil.h"
 

@@ -6,6 +6,7 @@
 // one read in the normal buffer.
 #include "convert.h"
 #include "errors.h"
+#include "targets.h"
 #include "transcode.h"
 #include "testutil.h"
 
@@ -196,7 +197,7 @@ Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAns
 std::string Where(size_t aSource, int aTarget, int aAnsi)
 {
     return "source " + std::to_string(aSource) + " (" + Sources()[aSource].summary + "), target " +
-           (aTarget == kNoTarget ? std::string("none") : TargetEncodingNames[aTarget]) +
+           (aTarget == kNoTarget ? std::string("none") : std::string(TargetName(aTarget))) +
            ", ANSI " + std::to_string(aAnsi);
 }
 
@@ -302,26 +303,25 @@ TEST(Pieces, AFileReadInTinyBuffersIsRewrittenTheSame)
         for (size_t bufferSize : kBufferSizes) {
             SCOPED_TRACE(Where(s, target, ansiCodePage) + ", buffer " + std::to_string(bufferSize));
             WriteFile(path, source);
-            TConvertDetails details;
-            TMoxDoubleInt64Rec sizes;
+            TConversionResult conversion;
+            TMoxDoubleInt64Rec& sizes = conversion.Sizes;
             {
                 const BufferSize buffer(bufferSize);
                 const TEncoding* encoding = TargetEncoding(target, ansi);
-                sizes = ConvertFileEncoding(path, encoding ? encoding : ansi, NoMark(ansi),
-                                            &details);
+                conversion = ConvertFileEncoding(path, encoding ? encoding : ansi, NoMark(ansi));
             }
             if (expected.refused) {
                 EXPECT_EQ(sizes.Value1, 0);
                 EXPECT_EQ(sizes.Value2, 0);
-                EXPECT_FALSE(details.Failure.empty());
+                EXPECT_FALSE(conversion.Failure.empty());
                 EXPECT_EQ(ToHex(ReadFile(path)), ToHex(source)) << "left as it was";
             } else {
                 EXPECT_EQ(ToHex(ReadFile(path)), ToHex(expected.out));
                 EXPECT_EQ(sizes.Value1, static_cast<int64_t>(source.size()));
                 EXPECT_EQ(sizes.Value2, static_cast<int64_t>(expected.out.size()));
-                EXPECT_EQ(details.Replaced, expected.replaced);
-                EXPECT_EQ(details.ReadCodePage, expected.readCodePage);
-                EXPECT_EQ(details.Failure, "");
+                EXPECT_EQ(conversion.Replaced, expected.replaced);
+                EXPECT_EQ(conversion.ReadCodePage, expected.readCodePage);
+                EXPECT_EQ(conversion.Failure, "");
             }
         }
     }
@@ -348,15 +348,15 @@ TEST(Pieces, IllFormedUTF8IsRefusedWhereverItStandsAndWhateverTheBuffer)
                              std::to_string(bufferSize));
                 const int target = static_cast<int>((at + bufferSize) % (kNoTarget + 1));
                 WriteFile(path, source);
-                TConvertDetails details;
-                TMoxDoubleInt64Rec sizes;
+                TConversionResult conversion;
+                TMoxDoubleInt64Rec& sizes = conversion.Sizes;
                 {
                     const BufferSize buffer(bufferSize);
-                    sizes = ConvertFileEncoding(path, TargetEncoding(target, ansi), ansi, &details);
+                    conversion = ConvertFileEncoding(path, TargetEncoding(target, ansi), ansi);
                 }
                 EXPECT_EQ(sizes.Value1, 0);
                 EXPECT_EQ(sizes.Value2, 0);
-                EXPECT_FALSE(details.Failure.empty());
+                EXPECT_FALSE(conversion.Failure.empty());
                 EXPECT_EQ(ReadFile(path), source) << "left as it was";
             }
         }
@@ -378,15 +378,15 @@ TEST(Pieces, IllFormedUTF8BeyondTheFirstBufferIsRefused)
     for (size_t bufferSize : {size_t(0), size_t(4096), size_t(64)}) {
         SCOPED_TRACE("buffer " + std::to_string(bufferSize));
         WriteFile(path, source);
-        TConvertDetails details;
-        TMoxDoubleInt64Rec sizes;
+        TConversionResult conversion;
+        TMoxDoubleInt64Rec& sizes = conversion.Sizes;
         {
             const BufferSize buffer(bufferSize);
-            sizes = ConvertFileEncoding(path, TEncoding::Unicode(), ansi, &details);
+            conversion = ConvertFileEncoding(path, TEncoding::Unicode(), ansi);
         }
         EXPECT_EQ(sizes.Value1, 0);
         EXPECT_EQ(sizes.Value2, 0);
-        EXPECT_FALSE(details.Failure.empty());
+        EXPECT_FALSE(conversion.Failure.empty());
         EXPECT_TRUE(ReadFile(path) == source) << "left as it was";
     }
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"big.txt"});

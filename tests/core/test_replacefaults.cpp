@@ -87,24 +87,24 @@ TEST_F(ReplaceFaults, EveryStepFailsOrIsKilledWithoutTearingTheFile)
                 SCOPED_TRACE(std::string(way.name) + ", " + StepName(step) + ", " +
                              (fault ? std::strerror(fault) : "killed"));
                 Prepare(way);
-                TConvertDetails details;
-                TMoxDoubleInt64Rec sizes;
+                TConversionResult conversion;
+                TMoxDoubleInt64Rec& sizes = conversion.Sizes;
                 if (fault) {
                     SetFaultHook(FailOnce(step, fault));
-                    sizes = Convert(fPath, way.target, &details);
+                    conversion = Convert(fPath, way.target);
                     SetFaultHook({});
                     const std::string now = ReadFile(fPath);
                     ASSERT_TRUE(now == fOld || now == fNew) << "torn";
-                    EXPECT_EQ(now == fNew, details.Failure.empty()) << details.Failure;
-                    if (details.Failure.empty()) {
+                    EXPECT_EQ(now == fNew, conversion.Failure.empty()) << conversion.Failure;
+                    if (conversion.Failure.empty()) {
                         EXPECT_EQ(sizes.Value2, static_cast<int64_t>(fNew.size()));
                     } else {
                         EXPECT_FALSE(FailureIsHarmless(step));
                         EXPECT_EQ(sizes.Value1, static_cast<int64_t>(fOld.size()));
                         EXPECT_EQ(sizes.Value2, 0);
                         if (IsStateFolderStep(step)) {
-                            EXPECT_NE(details.Reason.find(StateFolder()), std::string::npos)
-                                << "the state folder's problem names it: " << details.Reason;
+                            EXPECT_NE(conversion.Reason.find(StateFolder()), std::string::npos)
+                                << "the state folder's problem names it: " << conversion.Reason;
                         }
                     }
                 } else {
@@ -149,10 +149,9 @@ TEST_F(ReplaceFaults, ACopyThatKeepsFailingIsFinishedByTheNextRun)
     ASSERT_EQ(::link(fPath.c_str(), fLink.c_str()), 0);
     int calls = 0;
     SetFaultHook([&](TStep aStep) { return aStep == TStep::Overwrite && ++calls > 1 ? EIO : 0; });
-    TConvertDetails details;
-    Convert(fPath, kUnicode, &details);
+    const TConversionResult conversion = Convert(fPath, kUnicode);
     SetFaultHook({});
-    EXPECT_EQ(details.Reason,
+    EXPECT_EQ(conversion.Reason,
               "input/output error; the next run of trovane finishes the rewrite");
     EXPECT_EQ(StateNames().size(), 1u);
     std::string said;

@@ -69,9 +69,8 @@ TEST_F(ReplacePaths, AclAndExtendedAttributesAreKeptExactly)
     ASSERT_TRUE(SetAcl(fDir.Path(), "u::rwx,u:65534:rwx,g::rwx,m::rwx,o::rwx", ACL_TYPE_DEFAULT));
     const ino_t inode = Stat(fPath).st_ino;
 
-    TConvertDetails details;
-    Convert(fPath, kUnicode, &details);
-    EXPECT_TRUE(details.Failure.empty()) << details.Failure;
+    const TConversionResult conversion = Convert(fPath, kUnicode);
+    EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
     EXPECT_EQ(ReadFile(fPath), fNew);
     EXPECT_NE(Stat(fPath).st_ino, inode) << "replaced by rename";
     EXPECT_EQ(AclText(fPath), acl);
@@ -100,10 +99,9 @@ TEST_F(ReplacePaths, WhatCannotBeCopiedIsKeptByRewritingInPlace)
         WriteFile(fPath, fText);
         const ino_t inode = Stat(fPath).st_ino;
         SetFaultHook([step](TStep aNow) { return aNow == step ? EPERM : 0; });
-        TConvertDetails details;
-        Convert(fPath, kUnicode, &details);
+        const TConversionResult conversion = Convert(fPath, kUnicode);
         SetFaultHook({});
-        EXPECT_TRUE(details.Failure.empty()) << details.Failure;
+        EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(ReadFile(fPath), fNew);
         EXPECT_EQ(Stat(fPath).st_ino, inode);
         EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
@@ -131,10 +129,10 @@ TEST_F(ReplacePaths, NamesThatCannotBeRenamedOverAreRewrittenInPlace)
         SetFaultHook([&](TStep aNow) {
             return aNow == TStep::Exchange ? c.exchange : aNow == TStep::Rename ? c.rename : 0;
         });
-        TConvertDetails details;
-        const auto sizes = Convert(fPath, kUnicode, &details);
+        const TConversionResult conversion = Convert(fPath, kUnicode);
+        const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
         SetFaultHook({});
-        EXPECT_TRUE(details.Failure.empty()) << details.Failure;
+        EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(sizes.Value2, static_cast<int64_t>(fNew.size()));
         EXPECT_EQ(ReadFile(fPath), fNew);
         EXPECT_EQ(Stat(fPath).st_ino == inode, c.inPlace);
@@ -147,11 +145,11 @@ TEST_F(ReplacePaths, AReadOnlyFileStaysAsItIsEvenForRoot)
 {
     WriteFile(fPath, fText);
     ::chmod(fPath.c_str(), 0444);
-    TConvertDetails details;
-    const auto sizes = Convert(fPath, kUnicode, &details);
+    const TConversionResult conversion = Convert(fPath, kUnicode);
+    const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
     EXPECT_EQ(sizes.Value1, static_cast<int64_t>(fText.size()));
     EXPECT_EQ(sizes.Value2, 0);
-    EXPECT_EQ(details.Reason, "read-only file");
+    EXPECT_EQ(conversion.Reason, "read-only file");
     EXPECT_EQ(ReadFile(fPath), fText);
     EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
 }
@@ -173,10 +171,10 @@ TEST_F(ReplacePaths, StateFolderProblemsNameTheFolderAndItsVariable)
                                  "/trovane-65534 ($TMPDIR/trovane-65534): permission denied";
     const int status = testutil::RunInChild(
         [&] {
-            TConvertDetails details;
-            const auto sizes = Convert(fPath, kUnicode, &details);
-            std::fprintf(stderr, "%s\n", details.Reason.c_str());
-            return details.Reason == expected &&
+            const TConversionResult conversion = Convert(fPath, kUnicode);
+            const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
+            std::fprintf(stderr, "%s\n", conversion.Reason.c_str());
+            return conversion.Reason == expected &&
                            sizes.Value1 == static_cast<int64_t>(fText.size()) && sizes.Value2 == 0
                        ? 0
                        : 1;

@@ -62,9 +62,8 @@ TEST_F(ReplaceRaces, ALinkSwappedAfterTheReadChangesNothingButTheFileRead)
             ::unlink(link.c_str());
             ASSERT_EQ(::symlink("secret.txt", link.c_str()), 0);
         }));
-        TConvertDetails details;
-        Convert(link, kUnicode, &details);
-        EXPECT_TRUE(details.Failure.empty()) << details.Failure;
+        const TConversionResult conversion = Convert(link, kUnicode);
+        EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(ReadFile(file), fNew) << "the file that was read is the one converted";
         EXPECT_EQ(ReadFile(secret), fSecret);
         EXPECT_TRUE(S_ISLNK(Stat(link).st_mode));
@@ -90,9 +89,9 @@ TEST_F(ReplaceRaces, ANameThatLeadsElsewhereAtTheCommitIsLeftAlone)
                     WriteFile(swap, "theirs\n");
                 ASSERT_EQ(::rename(swap.c_str(), file.c_str()), 0);
             }));
-            TConvertDetails details;
-            const auto sizes = Convert(file, kUnicode, &details);
-            EXPECT_EQ(details.Reason, "changed while converting");
+            const TConversionResult conversion = Convert(file, kUnicode);
+            const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
+            EXPECT_EQ(conversion.Reason, "changed while converting");
             EXPECT_EQ(sizes.Value1, static_cast<int64_t>(fText.size()));
             EXPECT_EQ(sizes.Value2, 0);
             EXPECT_EQ(ReadFile(secret), fSecret);
@@ -122,9 +121,8 @@ TEST_F(ReplaceRaces, AFolderSwappedForALinkElsewhereIsNotFollowed)
             ASSERT_EQ(::rename(folder.c_str(), (root / "d.old").c_str()), 0);
             ASSERT_EQ(::symlink("elsewhere", folder.c_str()), 0);
         }));
-        TConvertDetails details;
-        Convert(folder + "/a.txt", kUnicode, &details);
-        EXPECT_TRUE(details.Failure.empty()) << details.Failure;
+        const TConversionResult conversion = Convert(folder + "/a.txt", kUnicode);
+        EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(ReadFile(elsewhere + "/a.txt"), fSecret);
         EXPECT_EQ(ReadFile(root / "d.old/a.txt"), fNew) << "the file read, where it went";
     }
@@ -159,10 +157,9 @@ TEST_F(ReplaceRaces, AnotherProgramsSaveMeanwhileIsKept)
                 }
             },
             c.when));
-        TConvertDetails details;
-        Convert(file, kUnicode, &details);
+        const TConversionResult conversion = Convert(file, kUnicode);
         SetFaultHook({});
-        EXPECT_EQ(details.Reason, "changed while converting");
+        EXPECT_EQ(conversion.Reason, "changed while converting");
         EXPECT_EQ(ReadFile(file), "theirs\n");
         NextRun(folder.Path());
         EXPECT_EQ(folder.Names().size(), c.inPlace ? 2u : 1u) << "no debris";
@@ -206,11 +203,10 @@ TEST_F(ReplaceRaces, TwoRunsThroughTwoNamesOneWaitsThenConvertsTheOthersOutput)
         ::_exit(0);
     }
     started.Wait();
-    TConvertDetails details;
-    Convert(other, kUTF8, &details);
+    const TConversionResult conversion = Convert(other, kUTF8);
     int status = 0;
     ::waitpid(first, &status, 0);
-    EXPECT_TRUE(details.Failure.empty()) << details.Failure;
+    EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
     EXPECT_EQ(ReadFile(file), Converted(fNew, kUTF8));
 }
 
@@ -227,23 +223,21 @@ TEST_F(ReplaceRaces, TwoRunsThatBothReadTheFileOneWinsTheOtherRefuses)
             firstRead.Tell();
             secondRead.Wait();
         }));
-        TConvertDetails details;
-        Convert(file, kUnicode, &details);
-        ::_exit(details.Failure.empty() ? 0 : details.Reason == "changed while converting" ? 1 : 2);
+        const TConversionResult conversion = Convert(file, kUnicode);
+        ::_exit(conversion.Failure.empty() ? 0 : conversion.Reason == "changed while converting" ? 1 : 2);
     }
     firstRead.Wait();
     SetFaultHook(AtCommit([&] { secondRead.Tell(); }));
-    TConvertDetails details;
-    Convert(other, kUTF8, &details);
+    const TConversionResult conversion = Convert(other, kUTF8);
     int status = 0;
     ::waitpid(first, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     const int firstOutcome = WEXITSTATUS(status);
-    const bool secondWon = details.Failure.empty();
+    const bool secondWon = conversion.Failure.empty();
     ASSERT_NE(firstOutcome, 2);
     EXPECT_NE(firstOutcome == 0, secondWon) << "exactly one of them converts";
     if (!secondWon) {
-        EXPECT_EQ(details.Reason, "changed while converting");
+        EXPECT_EQ(conversion.Reason, "changed while converting");
     }
     EXPECT_EQ(ReadFile(file), secondWon ? Converted(fText, kUTF8) : fNew);
 }
@@ -260,10 +254,10 @@ TEST_F(ReplaceRaces, ALockHeldByAnotherProgramIsWaitedForNotForEver)
             TUniqueFd other(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
             ASSERT_EQ(::flock(other.Get(), held), 0);
             const auto start = std::chrono::steady_clock::now();
-            TConvertDetails details;
-            const auto sizes = Convert(file, kUnicode, &details);
+            const TConversionResult conversion = Convert(file, kUnicode);
+            const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
             EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
-            EXPECT_EQ(details.Reason, "locked by another program");
+            EXPECT_EQ(conversion.Reason, "locked by another program");
             // Shared: it may be read, not replaced.
             EXPECT_EQ(sizes.Value1, held == LOCK_SH ? static_cast<int64_t>(fText.size()) : 0);
             EXPECT_EQ(sizes.Value2, 0);

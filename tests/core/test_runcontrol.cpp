@@ -42,7 +42,7 @@ TEST_F(RunControl, TellsEachFileAndEachPiece)
     const TBatchResult result = RunBatch(fEntries, 4, fEnvironment, &control);
 
     EXPECT_FALSE(result.Stopped);
-    EXPECT_EQ(result.FilesCount, 3);
+    EXPECT_EQ(result.Files.size(), 3u);
     // a.txt: its start and one piece and the end; big.txt: its start, five
     // pieces and the end; c.txt as a.txt.
     ASSERT_EQ(told.size(), 3u + 7u + 3u);
@@ -94,14 +94,13 @@ TEST_F(RunControl, StopLeavesTheCurrentFileAsItWas)
         // big.txt's, 10-12 c.txt's: a stop after any of them leaves that file.
         const size_t expectedDone = stopAt < 3 ? 0 : stopAt < 10 ? 1 : 2;
         ASSERT_EQ(result.Files.size(), expectedDone);
-        EXPECT_EQ(result.FilesCount, static_cast<int>(expectedDone));
         const std::vector<std::string> names = {"a.txt", "big.txt", "c.txt"};
         for (size_t i = 0; i < names.size(); ++i) {
             const std::string now = ReadFile(dir / names[i]);
             const std::string before = ReadFile(fDir / names[i]);
             if (i < expectedDone) {
                 EXPECT_EQ(result.Files[i].FileName, dir / names[i]);
-                EXPECT_TRUE(result.Files[i].Details.Failure.empty());
+                EXPECT_TRUE(!result.Files[i].Conversion.Failed());
                 EXPECT_NE(now, before);
             } else {
                 EXPECT_EQ(now, before) << names[i];

@@ -1,5 +1,6 @@
 // The encoding objects: what each target is, mark detection, code pages.
 #include "errors.h"
+#include "targets.h"
 #include "textcodec.h"
 #include "testutil.h"
 
@@ -25,7 +26,7 @@ TEST(TargetEncoding, TableOfTheSixTargets)
     };
     for (int i = 0; i < TargetEncodingCount; ++i) {
         SCOPED_TRACE(rows[i].name);
-        EXPECT_STREQ(TargetEncodingNames[i], rows[i].name);
+        EXPECT_EQ(TargetName(i), rows[i].name);
         const TEncoding* encoding = TargetEncoding(i, ansi);
         ASSERT_NE(encoding, nullptr);
         EXPECT_EQ(encoding->CodePage(), rows[i].codePage);

@@ -1,6 +1,7 @@
 // The bytes a conversion writes: marks, line ends, each target's form, and
 // the cases where a target lacks a character.
 #include "errors.h"
+#include "targets.h"
 #include "transcode.h"
 #include "testutil.h"
 
