@@ -21,6 +21,8 @@
 
 #include <cstdio>
 
+using namespace trovane::app;
+
 namespace {
 
 void Write(const QString& aPath, const QByteArray& aBytes)

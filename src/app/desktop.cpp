@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 
+namespace trovane::app {
+
 QStringList SessionRestartCommand()
 {
     return {QCoreApplication::applicationFilePath()};
 }
+
+} // namespace trovane::app

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace trovane::app {
+
 namespace {
 
 QtMessageHandler gPrevious = nullptr;
@@ -50,3 +52,5 @@ TDisplayGuard::~TDisplayGuard()
 {
     qInstallMessageHandler(fPrevious);
 }
+
+} // namespace trovane::app

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace trovane::app {
+
 // For its life, a Qt platform that cannot start (a display that does not
 // answer: a stale DISPLAY after ssh, a missing server or plugin) ends the
 // process with a line on standard error and exit status 1, instead of
@@ -18,3 +20,5 @@ public:
 private:
     QtMessageHandler fPrevious;
 };
+
+} // namespace trovane::app

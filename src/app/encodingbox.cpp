@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+namespace trovane::app {
+
 TEncodingBox::TEncodingBox(QWidget* aParent) : QComboBox(aParent), fList(view())
 {
     for (const trovane::TTarget& target : trovane::kTargets)
@@ -38,3 +40,5 @@ void TEncodingBox::keyPressEvent(QKeyEvent* aEvent)
     }
     QComboBox::keyPressEvent(aEvent);
 }
+
+} // namespace trovane::app

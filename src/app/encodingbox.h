@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+namespace trovane::app {
+
 class TEncodingBox : public QComboBox {
     Q_OBJECT
 
@@ -17,3 +19,5 @@ private:
     QWidget* fList;                 // the drop-down list
     bool fEscapeClosesList = false; // this Esc closed the open list
 };
+
+} // namespace trovane::app

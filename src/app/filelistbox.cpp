@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+namespace trovane::app {
+
 namespace {
 
 // Marks check-box changes as the program's own for the life of the object.
@@ -182,3 +184,5 @@ void TFileListBox::keyPressEvent(QKeyEvent* aEvent)
     }
     QListWidget::keyPressEvent(aEvent);
 }
+
+} // namespace trovane::app

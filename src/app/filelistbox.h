@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace trovane::app {
+
 class TFileListBox : public QListWidget {
     Q_OBJECT
 
@@ -55,3 +57,5 @@ private:
     int fChangingByCode = 0; // check boxes being set by the program
     bool fHasResults = false;
 };
+
+} // namespace trovane::app

@@ -25,6 +25,14 @@
 
 #include <algorithm>
 
+// The icon lives in a static library's resources, which must be asked for.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(trovane);
+}
+
+namespace trovane::app {
+
 namespace {
 
 // The busy cursor for the life of the object.
@@ -56,12 +64,6 @@ private:
 };
 
 } // namespace
-
-// The icon lives in a static library's resources, which must be asked for.
-static void InitResources()
-{
-    Q_INIT_RESOURCE(trovane);
-}
 
 TMainForm::TMainForm(QWidget* aParent) : QWidget(aParent)
 {
@@ -319,3 +321,5 @@ void TMainForm::LinkLabel1LinkClick(const QString& aLink)
     QMessageBox::information(this, Title(),
                              tr("The report is at\n%1").arg(QUrl(aLink).toLocalFile()));
 }
+
+} // namespace trovane::app

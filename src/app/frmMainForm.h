@@ -23,6 +23,9 @@ class QMenu;
 class QMimeData;
 class QPushButton;
 class QSessionManager;
+
+namespace trovane::app {
+
 class TFileListBox;
 class TLinkLine;
 class TProgressLine;
@@ -107,3 +110,5 @@ private:
     int fCheckedAtStart = 0;
     QString fDialogFolder;       // where the open-file dialog was left
 };
+
+} // namespace trovane::app

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 
+namespace trovane::app {
+
 TLinkLine::TLinkLine(QWidget* aParent) : QLabel(aParent)
 {
     setTextFormat(Qt::RichText);
@@ -65,3 +67,5 @@ void TLinkLine::focusInEvent(QFocusEvent* aEvent)
     else if (aEvent->reason() == Qt::BacktabFocusReason)
         QLabel::focusNextPrevChild(false);
 }
+
+} // namespace trovane::app

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace trovane::app {
+
 class TLinkLine : public QLabel {
     Q_OBJECT
 
@@ -29,3 +31,5 @@ private:
 
     QString fLead, fLinkText, fLink, fToolTip;
 };
+
+} // namespace trovane::app

@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     HoldStandardDescriptors();
     // Help and version are answered before any Qt object or display exists.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = AnswerInfoArgument(arguments, std::cout) ? 0 : TrovaneMain(argc, argv);
+    const int status = AnswerInfoArgument(arguments, std::cout) ? 0 : app::TrovaneMain(argc, argv);
     return FinishStandardStreams(status);
 }

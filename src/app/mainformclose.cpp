@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSessionManager>
 
+namespace trovane::app {
+
 bool TMainForm::FormCloseQuery()
 {
     if (fConsoleProcessing || CheckListBox1->count() == 0)
@@ -66,3 +68,5 @@ void TMainForm::SaveState(QSessionManager& aManager)
 {
     aManager.setRestartCommand(SessionRestartCommand());
 }
+
+} // namespace trovane::app

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace trovane::app {
+
 namespace {
 
 // Where a control stands in the 96-dpi design: left, top, width, height.
@@ -68,3 +70,5 @@ void LayOutMainForm(TMainForm& aForm)
     aForm.setFixedSize(static_cast<int>(std::lround(kClientWidth * scale)),
                        static_cast<int>(std::lround(kClientHeight * scale)));
 }
+
+} // namespace trovane::app

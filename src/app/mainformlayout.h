@@ -3,7 +3,11 @@
 // cut.
 #pragma once
 
+namespace trovane::app {
+
 class TMainForm;
 
 // Places every control of aForm and fixes its size.
 void LayOutMainForm(TMainForm& aForm);
+
+} // namespace trovane::app

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace trovane::app {
+
 void TMainForm::btnStartClick()
 {
     if (IsRunning()) {
@@ -71,3 +73,4 @@ void TMainForm::RunFinished(const trovane::TBatchResult& aResult)
         close();
 }
 
+} // namespace trovane::app

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+namespace trovane::app {
+
 namespace {
 constexpr int kBarSteps = 1000;
 }
@@ -70,3 +72,5 @@ QString TProgressLine::BytesText() const
 {
     return fBar->format();
 }
+
+} // namespace trovane::app

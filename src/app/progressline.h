@@ -9,6 +9,8 @@
 class QLabel;
 class QProgressBar;
 
+namespace trovane::app {
+
 class TProgressLine : public QWidget {
     Q_OBJECT
 
@@ -29,3 +31,5 @@ private:
     QString fFileText; // before eliding
     bool fStopping = false;
 };
+
+} // namespace trovane::app

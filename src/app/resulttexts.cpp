@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace trovane::app {
+
 namespace {
 
 QString Tr(const char* aText)
@@ -132,3 +134,5 @@ QString ProgressBytesText(const trovane::TRunProgress& aProgress)
     return Tr("%1 of %2").arg(locale.formattedDataSize(aProgress.FileBytesRead, 1),
                               locale.formattedDataSize(aProgress.FileSize, 1));
 }
+
+} // namespace trovane::app

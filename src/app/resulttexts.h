@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace trovane::app {
+
 // An entry's result after a run.
 enum class TEntryResult {
     Converted,
@@ -37,3 +39,5 @@ TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount
 // "File 2 of 5: notes.txt" and "340.0 MiB of 1.50 GiB" for the progress line.
 QString ProgressFileText(const trovane::TRunProgress& aProgress);
 QString ProgressBytesText(const trovane::TRunProgress& aProgress);
+
+} // namespace trovane::app

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+namespace trovane::app {
+
 TRunController::TRunController(QObject* aParent) : QObject(aParent)
 {
     fProgressTimer.setInterval(kProgressInterval);
@@ -97,3 +99,5 @@ void TRunController::Finish()
     fResult.reset();
     emit Finished(result);
 }
+
+} // namespace trovane::app

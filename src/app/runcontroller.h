@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace trovane::app {
+
 class TRunController : public QObject {
     Q_OBJECT
 
@@ -70,3 +72,5 @@ private:
     trovane::TRunProgress fLatest; // under fProgressLock
     bool fProgressNew = false;     // under fProgressLock
 };
+
+} // namespace trovane::app

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace trovane::app {
+
 bool OpenDocument(const QString& aTarget)
 {
     QUrl url(aTarget);
@@ -28,3 +30,5 @@ QString HelpPageUrl()
     return QUrl::fromLocalFile(folder.filePath(QStringLiteral("../share/doc/trovane/help.html")))
         .toString();
 }
+
+} // namespace trovane::app

@@ -4,9 +4,13 @@
 
 #include <QString>
 
+namespace trovane::app {
+
 // Asks the desktop to open aTarget (an address, or a file's path) with its
 // default action. True when the desktop took it.
 bool OpenDocument(const QString& aTarget);
 
 // The address of the help page installed beside the program.
 QString HelpPageUrl();
+
+} // namespace trovane::app

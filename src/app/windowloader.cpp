@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+namespace trovane::app {
+
 namespace {
 
 // The module lies beside the engine's library, wherever the program found
@@ -44,3 +46,5 @@ int OpenWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
     }
     return entry(aArgc, aArgv, &aStart);
 }
+
+} // namespace trovane::app

@@ -13,9 +13,10 @@
 
 #include <memory>
 
+namespace trovane::app {
+
 int RunWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
 {
-    using namespace trovane;
     std::unique_ptr<QApplication> ownApplication;
     if (!QApplication::instance()) {
         const TDisplayGuard guard;
@@ -38,3 +39,5 @@ int RunWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
     const int status = QApplication::exec();
     return argumentFailed ? ExitBadArgument : status;
 }
+
+} // namespace trovane::app

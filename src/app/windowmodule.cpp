@@ -2,7 +2,11 @@
 // window opens.
 #include "windowmode.h"
 
+namespace trovane::app {
+
 extern "C" int TrovaneWindowMain(int aArgc, char** aArgv, const TWindowStart* aStart)
 {
     return RunWindow(aArgc, aArgv, *aStart);
 }
+
+} // namespace trovane::app

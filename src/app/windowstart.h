@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace trovane::app {
+
 struct TWindowStart {
     int EncodingIndex = 4; // the choice the window starts with: UTF-8
     // An encoding argument that could not be used: shown in an error box
@@ -16,3 +18,5 @@ struct TWindowStart {
 inline constexpr char kWindowModule[] = "trovane-window.so";
 inline constexpr char kWindowEntry[] = "TrovaneWindowMain";
 extern "C" int TrovaneWindowMain(int aArgc, char** aArgv, const TWindowStart* aStart);
+
+} // namespace trovane::app

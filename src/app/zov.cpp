@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace trovane::app {
 
-using namespace trovane;
+namespace {
 
 bool HasDisplay()
 {
@@ -73,3 +73,5 @@ int TrovaneMain(int argc, char** argv)
     std::cerr << "trovane: " << start.ArgumentError << '\n';
     return WindowMode(argc, argv, start);
 }
+
+} // namespace trovane::app

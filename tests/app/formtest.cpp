@@ -11,6 +11,8 @@
 
 namespace formtest {
 
+using namespace trovane::app;
+
 void WhenModalAppears(const std::function<void(QWidget*)>& aAnswer)
 {
     auto* timer = new QTimer;

@@ -22,9 +22,14 @@
 #include <vector>
 
 class QListWidgetItem;
+namespace trovane::app {
 class TMainForm;
+}
 
 namespace formtest {
+
+using trovane::app::TMainForm;
+using trovane::app::TRunController;
 
 // Runs aAnswer on the next modal window to appear (a message box or the
 // file dialog), once the event loop shows it.

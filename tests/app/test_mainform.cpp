@@ -29,6 +29,7 @@
 #include <QtTest>
 
 using namespace formtest;
+using namespace trovane::app;
 using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::WriteFile;

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 using namespace formtest;
+using namespace trovane::app;
 using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::WriteFile;
