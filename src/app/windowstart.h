@@ -2,12 +2,14 @@
 // (trovane-window.so) so that the command line never loads Qt.
 #pragma once
 
+#include "targets.h"
+
 #include <string>
 
 namespace trovane::app {
 
 struct TWindowStart {
-    int EncodingIndex = 4; // the choice the window starts with: UTF-8
+    int EncodingIndex = kUTF8Target; // the choice the window starts with
     // An encoding argument that could not be used: shown in an error box
     // before the window, and the exit status is then 2.
     std::string ArgumentError;
