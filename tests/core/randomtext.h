@@ -29,9 +29,8 @@ inline constexpr const char* kBreaks[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n"};
 inline constexpr size_t kOneLineBreaks = 3;
 
 // Each makes the UTF-8 it stands in ill-formed.
-inline constexpr const char* kIllFormedUTF8[] = {"FF",     "C3",          "80",
-                                                 "ED A0 80", "C0 AF",    "F4 90 80 80",
-                                                 "E2 82",  "F0 9F 98",    "FE"};
+inline constexpr const char* kIllFormedUTF8[] = {
+    "FF", "C3", "80", "ED A0 80", "C0 AF", "F4 90 80 80", "E2 82", "F0 9F 98", "FE"};
 
 // ---------------------------------------------------------------------------
 // Byte forms.
