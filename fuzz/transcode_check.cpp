@@ -2,15 +2,13 @@
 #include "transcode_check.h"
 
 #include "errors.h"
+#include "icuoracle.h"
 #include "transcode.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_cb.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -37,73 +35,11 @@ constexpr TLegacy kLegacy[] = {
     {1252, "windows-1252"}, {1251, "windows-1251"}, {1253, "windows-1253"}, {932, "windows-932"}};
 
 // ---------------------------------------------------------------------------
-// What the text must become, worked out with ICU's converters and the rules
-// written out again here, not with the engine's own decoders and line code.
+// What the text must become, worked out with ICU's converters (the oracle)
+// and the rules written out again here, not with the engine's own decoders
+// and line code.
 
-struct ConverterCloser {
-    void operator()(UConverter* aConverter) const { ucnv_close(aConverter); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
-
-Converter Open(const char* aCharset)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    Converter converter(ucnv_open(aCharset, &status));
-    if (U_FAILURE(status))
-        converter.reset();
-    return converter;
-}
-
-enum class Bad {
-    Stop,           // an ill-formed sequence fails the decoding
-    Substitute,     // ICU's substitute character stands in for it
-    KeepSurrogates, // UTF-16 only: an unpaired surrogate is kept as it is
-};
-
-struct KeepContext {
-    bool bigEndian;
-};
-
-// ICU calls an unpaired surrogate of UTF-16 ill-formed; the engine keeps
-// it, and so does this callback. Anything else stays an error.
-void KeepUnpairedSurrogate(const void* aContext, UConverterToUnicodeArgs* aArgs,
-                           const char* aUnits, int32_t aLength, UConverterCallbackReason aReason,
-                           UErrorCode* aStatus)
-{
-    if (aReason != UCNV_ILLEGAL || aLength != 2)
-        return;
-    const auto* context = static_cast<const KeepContext*>(aContext);
-    const auto a = static_cast<unsigned char>(aUnits[0]);
-    const auto b = static_cast<unsigned char>(aUnits[1]);
-    const UChar unit = static_cast<UChar>(context->bigEndian ? (a << 8) | b : (b << 8) | a);
-    if (!U16_IS_SURROGATE(unit))
-        return;
-    *aStatus = U_ZERO_ERROR;
-    ucnv_cbToUWriteUChars(aArgs, &unit, 1, 0, aStatus);
-}
-
-std::optional<TText> Decode(const char* aCharset, std::string_view aBytes, Bad aBad)
-{
-    Converter converter = Open(aCharset);
-    if (!converter)
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    KeepContext context{std::string_view(aCharset) == "UTF-16BE"};
-    if (aBad == Bad::Stop)
-        ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                            &status);
-    else if (aBad == Bad::KeepSurrogates)
-        ucnv_setToUCallBack(converter.get(), KeepUnpairedSurrogate, &context, nullptr, nullptr,
-                            &status);
-    TText text(aBytes.size() + 16, u'\0');
-    const int32_t length =
-        ucnv_toUChars(converter.get(), text.data(), static_cast<int32_t>(text.size()),
-                      aBytes.data(), static_cast<int32_t>(aBytes.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
+using oracle::TBadBytes;
 
 // CR LF, a lone CR and a lone LF each end a line; LF CR ends two. A break
 // at the very end adds no empty line.
@@ -152,48 +88,6 @@ TText WithoutUnpairedSurrogates(const TText& aText)
         }
     }
     return text;
-}
-
-// ICU's own stop callback lets default-ignorable characters (U+FEFF, U+200B
-// and the like) vanish without a word; the engine replaces them as it does
-// any other character the target lacks. This one leaves the error standing.
-void StopEvenOnIgnorables(const void*, UConverterFromUnicodeArgs*, const UChar*, int32_t, UChar32,
-                          UConverterCallbackReason, UErrorCode*)
-{
-}
-
-// Counts the characters the character set lacks, and writes nothing for them.
-void CountLacking(const void* aCount, UConverterFromUnicodeArgs*, const UChar*, int32_t, UChar32,
-                  UConverterCallbackReason aReason, UErrorCode* aStatus)
-{
-    if (aReason > UCNV_IRREGULAR)
-        return; // reset, close, clone
-    ++*static_cast<int64_t*>(const_cast<void*>(aCount));
-    *aStatus = U_ZERO_ERROR;
-}
-
-// aText in aCharset; with aLacking null, nullopt when it lacks a character,
-// otherwise what it lacks is left out and counted there.
-std::optional<std::string> Encode(const char* aCharset, const TText& aText,
-                                  int64_t* aLacking = nullptr)
-{
-    Converter converter = Open(aCharset);
-    if (!converter)
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    if (aLacking)
-        ucnv_setFromUCallBack(converter.get(), CountLacking, aLacking, nullptr, nullptr, &status);
-    else
-        ucnv_setFromUCallBack(converter.get(), StopEvenOnIgnorables, nullptr, nullptr, nullptr,
-                              &status);
-    std::string bytes(aText.size() * 4 + 16, '\0');
-    const int32_t size =
-        ucnv_fromUChars(converter.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
-                        aText.data(), static_cast<int32_t>(aText.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    bytes.resize(static_cast<size_t>(size));
-    return bytes;
 }
 
 // ---------------------------------------------------------------------------
@@ -334,18 +228,19 @@ TExpected ExpectedText(std::string_view aText, const TSetup& aSetup)
     std::optional<TText> text;
     bool legacy = false;
     if (aText.substr(0, 3) == "\xEF\xBB\xBF") {
-        text = Decode("UTF-8", aText.substr(3), Bad::Stop);
+        text = oracle::Decode("UTF-8", aText.substr(3), TBadBytes::Stop);
     } else if (aText.substr(0, 2) == "\xFF\xFE" || aText.substr(0, 2) == "\xFE\xFF") {
         std::string_view body = aText.substr(2);
         body = body.substr(0, body.size() & ~size_t(1));
-        text = Decode(aText[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", body, Bad::KeepSurrogates);
+        text = oracle::Decode(aText[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", body,
+                              TBadBytes::KeepSurrogates);
         // It cannot fail; if ICU says otherwise, the checks themselves are wrong.
         if (!text)
             throw std::logic_error("ICU cannot read UTF-16");
     } else {
-        text = Decode(aSetup.ansi.c_str(), aText, Bad::Stop);
+        text = oracle::Decode(aSetup.ansi.c_str(), aText, TBadBytes::Stop);
         if (!text && !aSetup.legacy.empty()) {
-            text = Decode(aSetup.legacy.c_str(), aText, Bad::Stop);
+            text = oracle::Decode(aSetup.legacy.c_str(), aText, TBadBytes::Stop);
             legacy = true;
         }
     }
@@ -380,7 +275,7 @@ std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TT
                 return "ASCII wrote a byte above 7F at " + std::to_string(i) + ": " +
                        Hex(aBody, i);
     }
-    const std::optional<TText> got = Decode(charset, aBody, Bad::Stop);
+    const std::optional<TText> got = oracle::Decode(charset, aBody, TBadBytes::Stop);
     if (!got)
         return "the output is not " + aTarget.charset + ": " + Hex(aBody);
     const std::vector<TText> gotLines = Lines(*got);
@@ -391,14 +286,14 @@ std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TT
         return std::to_string(gotLines.size()) + " lines written, " +
                std::to_string(expectedLines.size()) + " expected";
     for (size_t i = 0; i < expectedLines.size(); ++i) {
-        const std::optional<std::string> exactly = Encode(charset, expectedLines[i]);
-        if (exactly && Decode(charset, *exactly, Bad::Stop) == expectedLines[i] &&
+        const std::optional<std::string> exactly = oracle::Encode(charset, expectedLines[i]);
+        if (exactly && oracle::Decode(charset, *exactly, TBadBytes::Stop) == expectedLines[i] &&
             gotLines[i] != expectedLines[i])
             return TextDiffers(("line " + std::to_string(i)).c_str(), gotLines[i],
                                expectedLines[i]);
     }
     int64_t lacking = 0;
-    Encode(charset, aExpected, &lacking);
+    oracle::EncodeCountingLacking(charset, aExpected, lacking);
     if (lacking != aReplaced)
         return std::to_string(aReplaced) + " characters counted as replaced, " +
                std::to_string(lacking) + " lacking in " + aTarget.charset;
@@ -500,7 +395,8 @@ std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
     switch (form.kind) {
     case TTarget::UTF16LE:
     case TTarget::UTF16BE: {
-        const std::optional<TText> got = Decode(form.charset.c_str(), body, Bad::KeepSurrogates);
+        const std::optional<TText> got =
+            oracle::Decode(form.charset.c_str(), body, TBadBytes::KeepSurrogates);
         if (!got)
             return "the output is not " + form.charset + ": " + Hex(body);
         if (*got != *expected)
@@ -511,7 +407,8 @@ std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
     }
     case TTarget::UTF8:
     case TTarget::UTF7: {
-        const std::optional<TText> got = Decode(form.charset.c_str(), body, Bad::Stop);
+        const std::optional<TText> got =
+            oracle::Decode(form.charset.c_str(), body, TBadBytes::Stop);
         if (!got)
             return "the output is not " + form.charset + ": " + Hex(body);
         // UTF-7 carries UTF-16 code units, unpaired ones too; UTF-8 cannot.

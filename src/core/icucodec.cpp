@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "singlebyte.h"
+#include "uconverter.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
@@ -18,16 +19,10 @@ namespace trovane::codecs {
 
 namespace {
 
-struct ConverterCloser {
-    void operator()(UConverter* aConverter) const { ucnv_close(aConverter); }
-};
-using UniqueConverter = std::unique_ptr<UConverter, ConverterCloser>;
-
-UniqueConverter OpenConverter(const std::string& aName)
+TUniqueConverter OpenConverter(const std::string& aName)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UniqueConverter converter(ucnv_open(aName.c_str(), &status));
-    if (U_FAILURE(status) || !converter)
+    TUniqueConverter converter = OpenUConverter(aName.c_str());
+    if (!converter)
         throw EEncodingError("Invalid code page");
     return converter;
 }
@@ -102,7 +97,7 @@ icu::UnicodeString LookAlike(UChar32 aCodePoint)
 
 std::string TIcuEncoding::EncodeOrEmpty(const icu::UnicodeString& aText) const
 {
-    UniqueConverter converter = OpenConverter(Name());
+    TUniqueConverter converter = OpenConverter(Name());
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                           &status);
@@ -177,7 +172,7 @@ public:
 
 private:
     const TIcuEncoding& fEncoding;
-    UniqueConverter fConverter;
+    TUniqueConverter fConverter;
 };
 
 class TIcuEncoder final : public TTextEncoder {
@@ -245,7 +240,7 @@ private:
     }
 
     const TIcuEncoding& fEncoding;
-    UniqueConverter fConverter;
+    TUniqueConverter fConverter;
     int fMaxCharSize = 4;
 };
 
@@ -282,7 +277,7 @@ std::string_view ReplacementOf(const TEncoding& aEncoding, int32_t aCodePoint)
 
 std::string CanonicalName(const std::string& aName)
 {
-    UniqueConverter converter = OpenConverter(aName);
+    TUniqueConverter converter = OpenConverter(aName);
     UErrorCode status = U_ZERO_ERROR;
     const char* name = ucnv_getName(converter.get(), &status);
     if (U_FAILURE(status) || !name)
@@ -292,10 +287,7 @@ std::string CanonicalName(const std::string& aName)
 
 bool IcuKnows(const std::string& aName)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(aName.c_str(), &status);
-    ucnv_close(converter);
-    return U_SUCCESS(status) && converter;
+    return OpenUConverter(aName.c_str()) != nullptr;
 }
 
 std::string IanaName(const std::string& aCanonicalName)
@@ -321,7 +313,7 @@ int WindowsCodePage(const std::string& aCanonicalName)
 
 int IcuCcsid(const std::string& aCanonicalName)
 {
-    UniqueConverter converter = OpenConverter(aCanonicalName);
+    TUniqueConverter converter = OpenConverter(aCanonicalName);
     UErrorCode status = U_ZERO_ERROR;
     const int ccsid = ucnv_getCCSID(converter.get(), &status);
     return U_SUCCESS(status) ? ccsid : 0;

@@ -1,5 +1,7 @@
 #include "shownames.h"
 
+#include "uconverter.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/utf16.h>
@@ -9,10 +11,6 @@
 namespace trovane {
 
 namespace {
-
-struct TConverterCloser {
-    void operator()(UConverter* aConverter) const { ucnv_close(aConverter); }
-};
 
 bool MustEscape(UChar32 aChar)
 {
@@ -44,13 +42,12 @@ void AppendEscapes(std::string_view aBytes, TText& aOut)
 TText ShowFileName(std::string_view aName, const TEncoding* aCharset)
 {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, TConverterCloser> converter(
-        ucnv_open(aCharset->Name().c_str(), &status));
-    if (U_SUCCESS(status))
+    const TUniqueConverter converter = OpenUConverter(aCharset->Name().c_str());
+    if (converter)
         ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                             &status);
     TText shown;
-    if (U_FAILURE(status)) {
+    if (!converter || U_FAILURE(status)) {
         // No converter: plain ASCII is shown, every other byte escaped.
         for (const char byte : aName) {
             const auto value = static_cast<unsigned char>(byte);

@@ -1,5 +1,7 @@
 #include "singlebyte.h"
 
+#include "uconverter.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/uset.h>
@@ -8,11 +10,6 @@
 namespace trovane::codecs {
 
 namespace {
-
-struct ConverterCloser {
-    void operator()(UConverter* aConverter) const { ucnv_close(aConverter); }
-};
-using UniqueConverter = std::unique_ptr<UConverter, ConverterCloser>;
 
 struct SetCloser {
     void operator()(USet* aSet) const { uset_close(aSet); }
@@ -127,9 +124,8 @@ bool ReadCharacters(UConverter* aConverter, TSingleByteTables& aTables)
 
 std::unique_ptr<TSingleByteTables> ReadSingleByteTables(const std::string& aIcuName)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UniqueConverter converter(ucnv_open(aIcuName.c_str(), &status));
-    if (U_FAILURE(status) || !converter)
+    const TUniqueConverter converter = OpenUConverter(aIcuName.c_str());
+    if (!converter)
         return nullptr;
     const UConverterType type = ucnv_getType(converter.get());
     if ((type != UCNV_SBCS && type != UCNV_LATIN_1 && type != UCNV_US_ASCII) ||

@@ -7,14 +7,19 @@
 #include "onepass.h"
 #include "targets.h"
 #include "transcode.h"
+#include "icuoracle.h"
+#include "randomtext.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
 #include <vector>
 
 using namespace trovane;
+using randomtext::Encoded;
+using randomtext::TForm;
+using randomtext::UTF16;
+using randomtext::UTF8;
 using testutil::Hex;
 using testutil::ToHex;
 
@@ -88,34 +93,6 @@ const TEncoding* Target(int aTarget, const TEncoding* aAnsi)
     return target ? target : aAnsi;
 }
 
-std::string UTF8(char32_t aChar)
-{
-    std::string bytes;
-    if (aChar < 0x80) {
-        bytes += static_cast<char>(aChar);
-    } else if (aChar < 0x800) {
-        bytes += static_cast<char>(0xC0 | (aChar >> 6));
-        bytes += static_cast<char>(0x80 | (aChar & 0x3F));
-    } else if (aChar < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (aChar >> 12));
-        bytes += static_cast<char>(0x80 | ((aChar >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (aChar & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (aChar >> 18));
-        bytes += static_cast<char>(0x80 | ((aChar >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((aChar >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (aChar & 0x3F));
-    }
-    return bytes;
-}
-
-std::string UTF16(char16_t aUnit, bool aBigEndian)
-{
-    const char high = static_cast<char>(aUnit >> 8);
-    const char low = static_cast<char>(aUnit & 0xFF);
-    return aBigEndian ? std::string{high, low} : std::string{low, high};
-}
-
 // ---------------------------------------------------------------------------
 
 TEST(OnePass, IsTakenForTheCommonPairsOnly)
@@ -152,14 +129,7 @@ TEST(OnePass, IsTakenForTheCommonPairsOnly)
 TEST(OnePass, EverySingleByteCodePageOfIcu)
 {
     int tried = 0;
-    for (int32_t i = 0; i < ucnv_countAvailable(); ++i) {
-        const std::string name = ucnv_getAvailableName(i);
-        UErrorCode status = U_ZERO_ERROR;
-        UConverter* converter = ucnv_open(name.c_str(), &status);
-        const bool singleByte = U_SUCCESS(status) && ucnv_getMaxCharSize(converter) == 1;
-        ucnv_close(converter);
-        if (!singleByte)
-            continue;
+    for (const std::string& name : oracle::SingleByteCharsets()) {
         const TEncoding* page = TEncoding::GetEncoding(name);
         if (!MakeOnePassConverter(*page, *TEncoding::UTF8()))
             continue;
@@ -220,19 +190,13 @@ TEST(OnePass, CharactersCutByAPieceOrABlock)
                           {"UTF-16BE", 1252, "FE FF", 3}};
     const std::u32string tokens[] = {U"é", U"€", U"😀", U"\r\n", U"\n\r", U"\r", U"\r\r\n"};
     auto encode = [](const Form& aForm, const std::u32string& aText) {
+        if (aForm.unit != 1)
+            return Encoded(aText, aForm.unit == 0   ? TForm::UTF8
+                                  : aForm.unit == 2 ? TForm::UTF16LE
+                                                    : TForm::UTF16BE);
         std::string bytes;
-        for (char32_t c : aText) {
-            if (aForm.unit == 0) {
-                bytes += UTF8(c);
-            } else if (aForm.unit == 1) {
-                bytes += c == U'€' ? '\x80' : c == U'😀' ? '\x99' : static_cast<char>(c);
-            } else if (c > 0xFFFF) {
-                bytes += UTF16(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), aForm.unit == 3);
-                bytes += UTF16(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), aForm.unit == 3);
-            } else {
-                bytes += UTF16(static_cast<char16_t>(c), aForm.unit == 3);
-            }
-        }
+        for (char32_t c : aText)
+            bytes += c == U'€' ? '\x80' : c == U'😀' ? '\x99' : static_cast<char>(c);
         return bytes;
     };
     struct Cut {
@@ -271,35 +235,22 @@ TEST(OnePass, AWindowThatEndsPastABlock)
 {
     struct Form {
         const char* mark;
-        int unit; // 0: UTF-8, 2/3: UTF-16 LE/BE
+        TForm units;
     };
     const TEncoding* ansi = TEncoding::GetEncoding(1252);
-    for (const Form& form : {Form{"\xEF\xBB\xBF", 0}, Form{"\xFF\xFE", 2}, Form{"\xFE\xFF", 3}}) {
-        auto encode = [&](const std::u32string& aText) {
-            std::string bytes;
-            for (char32_t c : aText) {
-                if (form.unit == 0) {
-                    bytes += UTF8(c);
-                } else if (c > 0xFFFF) {
-                    bytes += UTF16(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), form.unit == 3);
-                    bytes += UTF16(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), form.unit == 3);
-                } else {
-                    bytes += UTF16(static_cast<char16_t>(c), form.unit == 3);
-                }
-            }
-            return bytes;
-        };
+    for (const Form& form : {Form{"\xEF\xBB\xBF", TForm::UTF8}, Form{"\xFF\xFE", TForm::UTF16LE},
+                             Form{"\xFE\xFF", TForm::UTF16BE}}) {
         // More output after the cut than the whole first block may give.
         std::u32string tail;
         while (tail.size() < 9000)
             tail += U"\u00e9\u20ac\n";
-        const size_t blockUnits = form.unit == 0 ? 4096 : 2048;
+        const size_t blockUnits = form.units == TForm::UTF8 ? 4096 : 2048;
         for (size_t before = blockUnits - 4; before <= blockUnits; ++before) {
             for (const char32_t* token : {U"\u00e9", U"\u20ac", U"\U0001F600", U"\r\n"}) {
                 // The mark (a whole piece's first bytes) is read apart, so
                 // the blocks count from just after it.
                 const std::string source =
-                    form.mark + encode(std::u32string(before, U'x') + token + tail);
+                    form.mark + Encoded(std::u32string(before, U'x') + token + tail, form.units);
                 for (const TEncoding* target : {TEncoding::Unicode(), TEncoding::UTF8()})
                     ASSERT_TRUE(SameAsIcu(source, target, {ansi, nullptr}, 0)) << before;
             }

@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "targets.h"
 #include "transcode.h"
+#include "randomtext.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -30,127 +31,14 @@ const size_t kPieceSizes[] = {1, 2, 3, 7, 64};
 // ---------------------------------------------------------------------------
 // Random sources.
 
-void AppendUTF8(std::string& aBytes, char32_t aChar)
-{
-    if (aChar < 0x80) {
-        aBytes += static_cast<char>(aChar);
-    } else if (aChar < 0x800) {
-        aBytes += static_cast<char>(0xC0 | (aChar >> 6));
-        aBytes += static_cast<char>(0x80 | (aChar & 0x3F));
-    } else if (aChar < 0x10000) {
-        aBytes += static_cast<char>(0xE0 | (aChar >> 12));
-        aBytes += static_cast<char>(0x80 | ((aChar >> 6) & 0x3F));
-        aBytes += static_cast<char>(0x80 | (aChar & 0x3F));
-    } else {
-        aBytes += static_cast<char>(0xF0 | (aChar >> 18));
-        aBytes += static_cast<char>(0x80 | ((aChar >> 12) & 0x3F));
-        aBytes += static_cast<char>(0x80 | ((aChar >> 6) & 0x3F));
-        aBytes += static_cast<char>(0x80 | (aChar & 0x3F));
-    }
-}
-
-void AppendUTF16(std::string& aBytes, char16_t aUnit, bool aBigEndian)
-{
-    const char high = static_cast<char>(aUnit >> 8);
-    const char low = static_cast<char>(aUnit & 0xFF);
-    aBytes += aBigEndian ? high : low;
-    aBytes += aBigEndian ? low : high;
-}
-
-enum class Form { Ansi, UTF8, UTF16LE, UTF16BE };
-
-// Characters chosen for the trouble they make: several bytes in UTF-8, a
-// surrogate pair in UTF-16, a look-alike or none in ANSI and ASCII, base64
-// in UTF-7, or a line break that is not one here.
-const char32_t kCharacters[] = {U'a', U'Z', U' ', U'+', U'-', U'/', U'\t', U'\0', U'é', U'ß',
-                                U'€', U'Ā', U'½', U'Ж', U'中', U'\x85', U'\x0C', U'\u2028',
-                                U'\uFEFF', U'\uFFFD', U'😀', U'\U0010FFFD', U'\x81'};
-const char* const kBreaks[] = {"\r", "\n", "\r\n", "\n\r", "\r\r\n"};
-// Each makes the UTF-8 after EF BB BF ill-formed.
-const char* const kIllFormedUTF8[] = {"FF", "C3", "80", "ED A0 80", "C0 AF", "F4 90 80 80",
-                                      "E2 82", "F0 9F 98", "FE"};
-
-struct Source {
-    std::string bytes;
-    std::string summary; // for failure messages
-};
-
-Source RandomSource(std::mt19937& aRandom, bool aLong)
-{
-    auto pick = [&aRandom](size_t aCount) {
-        return std::uniform_int_distribution<size_t>(0, aCount - 1)(aRandom);
-    };
-    static const char* const kMarks[] = {"", "EF BB BF", "FF FE", "FE FF", "EF BB", "FF", "FE"};
-    const char* mark = kMarks[pick(std::size(kMarks))];
-    const std::string markBytes = Hex(mark);
-    const Form form = markBytes == "\xEF\xBB\xBF" ? Form::UTF8
-                      : markBytes == "\xFF\xFE"   ? Form::UTF16LE
-                      : markBytes == "\xFE\xFF"   ? Form::UTF16BE
-                                                  : Form::Ansi;
-    const bool utf16 = form == Form::UTF16LE || form == Form::UTF16BE;
-    const bool bigEndian = form == Form::UTF16BE;
-    Source source{markBytes, std::string("mark '") + mark + "'"};
-    std::string& out = source.bytes;
-    auto note = [&source](const std::string& aWhat) {
-        if (source.summary.find(aWhat) == std::string::npos)
-            source.summary += aWhat;
-    };
-
-    auto appendChar = [&](char32_t aChar) {
-        if (!utf16) {
-            AppendUTF8(out, aChar);
-        } else if (aChar > 0xFFFF) {
-            AppendUTF16(out, static_cast<char16_t>(0xD800 + ((aChar - 0x10000) >> 10)), bigEndian);
-            AppendUTF16(out, static_cast<char16_t>(0xDC00 + ((aChar - 0x10000) & 0x3FF)), bigEndian);
-        } else {
-            AppendUTF16(out, static_cast<char16_t>(aChar), bigEndian);
-        }
-    };
-
-    const int tokens = std::uniform_int_distribution<int>(0, 40)(aRandom);
-    for (int i = 0; i < tokens; ++i) {
-        const size_t kind = aLong && i == tokens / 2 ? 15 : pick(20);
-        if (kind < 10) {
-            appendChar(kCharacters[pick(std::size(kCharacters))]);
-        } else if (kind < 15) {
-            for (const char* c = kBreaks[pick(std::size(kBreaks))]; *c; ++c)
-                appendChar(static_cast<char32_t>(*c));
-        } else if (kind == 15 && aLong) {
-            // A line of several KiB.
-            const char32_t c = kCharacters[pick(std::size(kCharacters))];
-            const size_t length = 2048 + pick(4096);
-            for (size_t k = 0; k < length; ++k)
-                appendChar(k % 5 ? U'x' : c);
-            note(", a long line");
-        } else if (kind < 18 && utf16) {
-            AppendUTF16(out, static_cast<char16_t>(pick(2) ? 0xD83D : 0xDE00), bigEndian);
-            note(", unpaired surrogates");
-        } else if (kind < 19 && !utf16) {
-            // Not UTF-8: refused after EF BB BF; without a mark, the whole
-            // text read again as Windows-1252 on 65001, bytes of their own
-            // on 1252.
-            if (form == Form::UTF8 && pick(3) != 0)
-                continue; // most UTF-8 texts should convert
-            out += Hex(kIllFormedUTF8[pick(std::size(kIllFormedUTF8))]);
-            note(", ill-formed UTF-8");
-        } else if (form == Form::Ansi) {
-            out += static_cast<char>(0x80 + pick(0x80)); // any high byte
-        }
-    }
-    if (utf16 && pick(4) == 0) {
-        out += static_cast<char>(pick(256));
-        source.summary += ", an odd byte count";
-    }
-    source.summary += ", " + std::to_string(out.size()) + " bytes";
-    return source;
-}
+using Source = randomtext::TRandomSource;
 
 std::vector<Source> RandomSources()
 {
     std::mt19937 random(515);
     std::vector<Source> sources;
     for (int i = 0; i < 60; ++i)
-        sources.push_back(RandomSource(random, i % 12 == 11));
+        sources.push_back(randomtext::RandomSource(random, i % 12 == 11));
     return sources;
 }
 
@@ -338,7 +226,7 @@ TEST(Pieces, IllFormedUTF8IsRefusedWhereverItStandsAndWhateverTheBuffer)
     std::string text;
     for (int i = 0; i < 8; ++i)
         text += "line \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 " + std::to_string(i) + "\r\n";
-    for (const char* bad : kIllFormedUTF8) {
+    for (const char* bad : randomtext::kIllFormedUTF8) {
         // Right after the mark, inside the first pieces, in the middle,
         // after a character cut short, at the very end.
         for (size_t at : {size_t(0), size_t(1), size_t(6), text.size() / 2, size_t(7), text.size()}) {

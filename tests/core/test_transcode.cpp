@@ -1,13 +1,15 @@
 // The bytes a conversion writes: marks, line ends, each target's form, and
 // the cases where a target lacks a character.
 #include "errors.h"
+#include "icuoracle.h"
+#include "randomtext.h"
 #include "targets.h"
 #include "transcode.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
+#include <optional>
 #include <random>
 
 using namespace trovane;
@@ -149,54 +151,6 @@ TEST(StrictUTF8, IllFormedContentIsRefusedWholeWhereverItStands)
 // Random texts: the Unicode targets must give back exactly the lines that
 // went in, as ICU reads the output, and in whatever pieces the input came.
 
-std::u16string RandomLine(std::mt19937& aRandom, bool aOnly1252)
-{
-    static const char32_t kPool[] = {U'a', U'Z', U' ', U'\t', U'é', U'ß', U'€', U'\0', U'\x0C',
-                                     U'\x85', U'Ā', U'Ж', U'中', U'\u2028', U'\uFEFF',
-                                     U'😀', U'\U0010FFFD'};
-    std::u16string line;
-    const int length = std::uniform_int_distribution<int>(0, 12)(aRandom);
-    for (int i = 0; i < length; ++i) {
-        char32_t c = kPool[std::uniform_int_distribution<size_t>(0, std::size(kPool) - 1)(aRandom)];
-        if (aOnly1252 && ((c > 0xFF && c != U'€') || (c >= 0x80 && c <= 0x9F)))
-            c = U'x';
-        if (c > 0xFFFF) {
-            line += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            line += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            line += static_cast<char16_t>(c);
-        }
-    }
-    return line;
-}
-
-std::string IcuEncode(const char* aCharset, const std::u16string& aText)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(aCharset, &status);
-    std::string out(aText.size() * 4 + 16, '\0');
-    const int32_t size = ucnv_fromUChars(converter, out.data(), static_cast<int32_t>(out.size()),
-                                         aText.data(), static_cast<int32_t>(aText.size()), &status);
-    ucnv_close(converter);
-    EXPECT_TRUE(U_SUCCESS(status)) << aCharset;
-    out.resize(static_cast<size_t>(size));
-    return out;
-}
-
-std::u16string IcuDecode(const char* aCharset, const std::string& aBytes)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(aCharset, &status);
-    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    std::u16string out(aBytes.size() + 16, u'\0');
-    const int32_t size = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()),
-                                       aBytes.data(), static_cast<int32_t>(aBytes.size()), &status);
-    ucnv_close(converter);
-    EXPECT_TRUE(U_SUCCESS(status)) << aCharset;
-    out.resize(static_cast<size_t>(size));
-    return out;
-}
-
 TEST(RandomText, UnicodeTargetsGiveBackTheLines)
 {
     struct Source {
@@ -217,43 +171,24 @@ TEST(RandomText, UnicodeTargetsGiveBackTheLines)
                               {Unicode, "UTF-16LE", "\xFF\xFE"},
                               {BigEndian, "UTF-16BE", "\xFE\xFF"},
                               {UTF7, "UTF-7", ""}};
-    const char16_t* breaks[] = {u"\r\n", u"\n", u"\r"};
     const TEncoding* ansi = Ansi(1252);
     std::mt19937 random(20261215);
     for (int round = 0; round < 300; ++round) {
         const Source& source = sources[round % std::size(sources)];
-        // Lines joined with random breaks; a choice that would merge two
-        // breaks into one (CR, then an empty line, then LF) is avoided.
-        std::vector<std::u16string> lines;
-        std::u16string text;
-        const int count = std::uniform_int_distribution<int>(0, 6)(random);
-        bool lastWasCR = false;
-        for (int i = 0; i < count; ++i) {
-            std::u16string line = RandomLine(random, source.only1252);
-            if (i == count - 1 && line.empty())
-                line = u"end";
-            const bool finalBreak = i < count - 1 || random() % 2;
-            lines.push_back(line);
-            text += line;
-            if (finalBreak) {
-                size_t pick = random() % 3;
-                if (lastWasCR && line.empty() && pick == 1)
-                    pick = 0;
-                text += breaks[pick];
-                lastWasCR = pick == 2;
-            }
-        }
+        const randomtext::TRandomLines text = randomtext::RandomLines(random, source.only1252);
         std::u16string expected;
-        for (const auto& line : lines)
+        for (const auto& line : text.lines)
             expected += line + u"\r\n";
-        const std::string input = source.mark + IcuEncode(source.charset, text);
+        const std::optional<std::string> encoded = oracle::Encode(source.charset, text.text);
+        ASSERT_TRUE(encoded) << source.charset;
+        const std::string input = source.mark + *encoded;
         for (const Output& output : outputs) {
             SCOPED_TRACE(std::string(source.charset) + " -> " + output.charset + " round " +
                          std::to_string(round));
             const std::string whole = TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi);
             const std::string mark(output.mark);
             ASSERT_EQ(whole.substr(0, mark.size()), mark);
-            EXPECT_EQ(IcuDecode(output.charset, whole.substr(mark.size())), expected);
+            EXPECT_EQ(oracle::Decode(output.charset, whole.substr(mark.size())), expected);
             for (size_t piece : {1, 2, 3, 7, 64})
                 ASSERT_EQ(TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi, piece),
                           whole)
