@@ -36,8 +36,18 @@ trovane_install_missing() {
     "${missing[@]}" >&2
 }
 
+# Configures a build folder from one of CMakePresets.json's presets:
+#   trovane_configure PRESET FOLDER [CMAKE-OPTION...]
+# The folder may be another than the preset's own (TROVANE_BUILD ...).
+trovane_configure() {
+  local preset="$1" folder="$2"
+  shift 2
+  cmake -S "$TROVANE_ROOT" --preset "$preset" -B "$folder" "$@" >/dev/null
+}
+
+# The release preset, built whole in $TROVANE_BUILD.
 trovane_build() {
-  cmake -S "$TROVANE_ROOT" -B "$TROVANE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  trovane_configure release "$TROVANE_BUILD"
   cmake --build "$TROVANE_BUILD" --parallel "$(nproc)"
 }
 

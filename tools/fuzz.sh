@@ -21,9 +21,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(transcode transcode_locale)
 FUZZ_BUILD="${TROVANE_FUZZ_BUILD:-$TROVANE_ROOT/build-fuzz}"
 
-cmake -S "$TROVANE_ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTROVANE_FUZZ=ON -DTROVANE_TESTS=OFF -DTROVANE_BENCH=OFF \
-  >/dev/null
+trovane_configure fuzz "$FUZZ_BUILD"
 cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
