@@ -39,10 +39,12 @@ trovane_install_missing() {
 # Configures a build folder from one of CMakePresets.json's presets:
 #   trovane_configure PRESET FOLDER [CMAKE-OPTION...]
 # The folder may be another than the preset's own (TROVANE_BUILD ...).
+# TROVANE_WERROR=ON (as scripts/test.sh sets it) makes warnings errors.
 trovane_configure() {
   local preset="$1" folder="$2"
   shift 2
-  cmake -S "$TROVANE_ROOT" --preset "$preset" -B "$folder" "$@" >/dev/null
+  cmake -S "$TROVANE_ROOT" --preset "$preset" -B "$folder" \
+    ${TROVANE_WERROR:+"-DTROVANE_WERROR=$TROVANE_WERROR"} "$@" >/dev/null
 }
 
 # The release preset, built whole in $TROVANE_BUILD.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The whole test suite, as CI runs it (installing what is missing):
-#  - the release preset built in build/, and all its tests;
+#  - the release preset built in build/, warnings as errors, and all its tests;
 #  - the engine's and the command line's tests once more under
 #    AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
 #    build-asan/).
-# TROVANE_BUILD and TROVANE_ASAN_BUILD name other build folders.
+# TROVANE_BUILD and TROVANE_ASAN_BUILD name other build folders;
+# TROVANE_WERROR=OFF leaves warnings as warnings.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+export TROVANE_WERROR="${TROVANE_WERROR:-ON}"
 jobs="$(nproc)"
 cd "$TROVANE_ROOT"
 
