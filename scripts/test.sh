@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The whole test suite, as CI runs it (installing what is missing):
+#  - the style checks (scripts/lint.sh);
 #  - the release preset built in build/, warnings as errors, and all its tests;
 #  - the engine's and the command line's tests once more under
 #    AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
@@ -7,10 +8,13 @@
 # TROVANE_BUILD and TROVANE_ASAN_BUILD name other build folders;
 # TROVANE_WERROR=OFF leaves warnings as warnings.
 set -euo pipefail
+# shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export TROVANE_WERROR="${TROVANE_WERROR:-ON}"
 jobs="$(nproc)"
 cd "$TROVANE_ROOT"
+
+"$TROVANE_ROOT/scripts/lint.sh"
 
 trovane_build
 ctest --preset release --test-dir "$TROVANE_BUILD" -j "$jobs"

@@ -11,6 +11,7 @@
 # a rule is written to build-fuzz/crashes/TARGET/ and fails the script.
 # FUZZ_FLAGS adds libFuzzer options, e.g. FUZZ_FLAGS="-jobs=2 -workers=2".
 set -euo pipefail
+# shellcheck source=../scripts/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 TROVANE_PACKAGES=(clang-14 libclang-rt-14-dev) # clang, and libFuzzer with its sanitizers
 trovane_install_missing

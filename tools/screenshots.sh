@@ -3,6 +3,7 @@
 # density) from the real window after a run, on Qt's offscreen platform.
 # Not part of the test suite.
 set -euo pipefail
+# shellcheck source=../scripts/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 trovane_configure release "$TROVANE_BUILD"
 cmake --build "$TROVANE_BUILD" --target window_screenshot
