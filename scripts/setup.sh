@@ -19,6 +19,7 @@ TROVANE_PACKAGES=(
   dpkg-dev file                      # the Debian package (dpkg-shlibdeps)
   groff-base                         # the manual page's test
   appstream desktop-file-utils       # the desktop entry's and metadata's tests
+  clang-14 libclang-rt-14-dev        # the fuzz targets: clang, libFuzzer and its sanitizers
   shellcheck                         # the check of the shell scripts
 )
 

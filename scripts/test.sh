@@ -4,9 +4,11 @@
 #  - the release preset built in build/, warnings as errors, and all its tests;
 #  - the engine's and the command line's tests once more under
 #    AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
-#    build-asan/).
-# TROVANE_BUILD and TROVANE_ASAN_BUILD name other build folders;
-# TROVANE_WERROR=OFF leaves warnings as warnings.
+#    build-asan/);
+#  - a short run of each fuzz target (the fuzz preset, with clang, in
+#    build-fuzz/).
+# TROVANE_BUILD, TROVANE_ASAN_BUILD and TROVANE_FUZZ_BUILD name other build
+# folders; TROVANE_WERROR=OFF leaves warnings as warnings.
 set -euo pipefail
 # shellcheck source=setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -29,3 +31,12 @@ trovane_configure asan "$TROVANE_ASAN_BUILD"
 cmake --build "$TROVANE_ASAN_BUILD" --parallel "$jobs" --target core_tests cli_tests
 echo "trovane: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer" >&2
 ctest --preset asan --test-dir "$TROVANE_ASAN_BUILD" -j "$jobs"
+
+# Every stored input of each fuzz target, then a few seconds of new ones
+# (TROVANE_FUZZ_SMOKE_SECONDS each); tools/fuzz.sh runs them for longer.
+TROVANE_FUZZ_BUILD="${TROVANE_FUZZ_BUILD:-$TROVANE_ROOT/build-fuzz}"
+trovane_configure fuzz "$TROVANE_FUZZ_BUILD"
+# The fuzz build preset's targets.
+cmake --build "$TROVANE_FUZZ_BUILD" --parallel "$jobs" --target transcode_fuzz transcode_locale_fuzz
+echo "trovane: a short run of each fuzz target" >&2
+ctest --preset fuzz --test-dir "$TROVANE_FUZZ_BUILD" -j "$jobs"

@@ -13,8 +13,6 @@
 set -euo pipefail
 # shellcheck source=../scripts/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
-TROVANE_PACKAGES=(clang-14 libclang-rt-14-dev) # clang, and libFuzzer with its sanitizers
-trovane_install_missing
 
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
