@@ -20,7 +20,7 @@ TROVANE_PACKAGES=(
   groff-base                         # the manual page's test
   appstream desktop-file-utils       # the desktop entry's and metadata's tests
   clang-14 libclang-rt-14-dev        # the fuzz targets: clang, libFuzzer and its sanitizers
-  shellcheck                         # the check of the shell scripts
+  clang-format-14 shellcheck         # the style checks of the sources and scripts
 )
 
 trovane_install_missing() {
