@@ -33,6 +33,7 @@ done
 if [[ -z ${TROVANE:-} ]]; then
     TROVANE=$ROOT/build/trovane
     if [[ ! -x $TROVANE ]]; then
+        # shellcheck source=../scripts/setup.sh
         source "$ROOT/scripts/setup.sh"
         trovane_build >/dev/null
     fi

@@ -18,11 +18,13 @@ if [ "${1:-}" = "--files" ]; then FILES=$2; fi
 
 BUILD=${TROVANE_BUILD:-$ROOT/build}
 if [ ! -x "$BUILD/trovane" ] || [ ! -x "$BUILD/bench/batch_run" ]; then
+    # shellcheck source=../scripts/setup.sh
     source "$ROOT/scripts/setup.sh"
     trovane_build >/dev/null
 fi
-command -v unix2dos >/dev/null && [ -x /usr/bin/time ] ||
-    { apt-get install -y -qq dos2unix time >/dev/null; }
+if ! command -v unix2dos >/dev/null || [ ! -x /usr/bin/time ]; then
+    apt-get install -y -qq dos2unix time >/dev/null
+fi
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/trovane-many.XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
@@ -42,7 +44,7 @@ for i in range(count):
     open(f'{folder}/f{i:05d}.txt', 'wb').write(text)
 PY
 
-fresh() { rm -rf "$WORK/$1"; cp -r "$WORK/source" "$WORK/$1"; sync; }
+fresh() { rm -rf "${WORK:?}/$1"; cp -r "$WORK/source" "$WORK/$1"; sync; }
 # measure FOLDER COMMAND...: runs the command in the folder; sets seconds, kib.
 measure() {
     local folder=$1
@@ -53,15 +55,18 @@ measure() {
 }
 
 fresh cli
+# shellcheck disable=SC2016 # the inner shell expands them
 measure "$WORK/cli" bash -c '"$0" f*.txt -utf-8' "$WORK/bin/trovane"
 cli_s=$seconds cli_k=$kib
 
 fresh batch
 cp "$BUILD/bench/batch_run" "$WORK/bin/batch_run"
+# shellcheck disable=SC2016 # the inner shell expands them
 measure "$WORK/batch" bash -c '"$0" 4 f*.txt' "$WORK/bin/batch_run"
 batch_s=$seconds batch_k=$kib
 
 fresh loop
+# shellcheck disable=SC2016 # the inner shell expands them
 measure "$WORK/loop" bash -c 'for f in f*.txt; do
     unix2dos -q "$f" && { printf "\xef\xbb\xbf"; iconv -f WINDOWS-1252 -t UTF-8 "$f"; } >"$f.new" &&
     mv "$f.new" "$f"; done'

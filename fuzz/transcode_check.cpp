@@ -469,7 +469,7 @@ size_t PieceSize(int aPlan, size_t aAt)
     if (aPlan < kFixedPlans)
         return kFixed[static_cast<size_t>(aPlan) % std::size(kFixed)];
     // Irregular: from 1 up to a limit the plan sets, told by the position.
-    uint64_t x = (aAt + 1) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(aPlan);
+    uint64_t x = (aAt + 1) * UINT64_C(0x9E3779B97F4A7C15) ^ static_cast<uint64_t>(aPlan);
     x ^= x >> 31;
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 29;

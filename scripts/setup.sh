@@ -19,6 +19,8 @@ TROVANE_PACKAGES=(
   dpkg-dev file                      # the Debian package (dpkg-shlibdeps)
   groff-base                         # the manual page's test
   appstream desktop-file-utils       # the desktop entry's and metadata's tests
+  clang-14 libclang-rt-14-dev        # the fuzz targets: clang, libFuzzer and its sanitizers
+  clang-format-14 shellcheck         # the style checks of the sources and scripts
 )
 
 trovane_install_missing() {
@@ -36,8 +38,20 @@ trovane_install_missing() {
     "${missing[@]}" >&2
 }
 
+# Configures a build folder from one of CMakePresets.json's presets:
+#   trovane_configure PRESET FOLDER [CMAKE-OPTION...]
+# The folder may be another than the preset's own (TROVANE_BUILD ...).
+# TROVANE_WERROR=ON (as scripts/test.sh sets it) makes warnings errors.
+trovane_configure() {
+  local preset="$1" folder="$2"
+  shift 2
+  cmake -S "$TROVANE_ROOT" --preset "$preset" -B "$folder" \
+    ${TROVANE_WERROR:+"-DTROVANE_WERROR=$TROVANE_WERROR"} "$@" >/dev/null
+}
+
+# The release preset, built whole in $TROVANE_BUILD.
 trovane_build() {
-  cmake -S "$TROVANE_ROOT" -B "$TROVANE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  trovane_configure release "$TROVANE_BUILD"
   cmake --build "$TROVANE_BUILD" --parallel "$(nproc)"
 }
 

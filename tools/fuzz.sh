@@ -11,9 +11,8 @@
 # a rule is written to build-fuzz/crashes/TARGET/ and fails the script.
 # FUZZ_FLAGS adds libFuzzer options, e.g. FUZZ_FLAGS="-jobs=2 -workers=2".
 set -euo pipefail
+# shellcheck source=../scripts/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
-TROVANE_PACKAGES=(clang-14 libclang-rt-14-dev) # clang, and libFuzzer with its sanitizers
-trovane_install_missing
 
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
@@ -21,9 +20,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(transcode transcode_locale)
 FUZZ_BUILD="${TROVANE_FUZZ_BUILD:-$TROVANE_ROOT/build-fuzz}"
 
-cmake -S "$TROVANE_ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTROVANE_FUZZ=ON -DTROVANE_TESTS=OFF -DTROVANE_BENCH=OFF \
-  >/dev/null
+trovane_configure fuzz "$FUZZ_BUILD"
 cmake --build "$FUZZ_BUILD" --parallel "$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"

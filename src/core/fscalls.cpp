@@ -131,7 +131,7 @@ ssize_t ReadFullAt(TStep aStep, int aFd, char* aData, size_t aSize, off_t aOffse
 {
     size_t done = 0;
     while (done < aSize) {
-        const ssize_t got = FsPread(aStep, aFd, aData + done, aSize - done, aOffset + done);
+        const ssize_t got = FsPread(aStep, aFd, aData + done, aSize - done, aOffset + static_cast<off_t>(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -48,7 +48,7 @@ bool AttributeNames(int aFd, std::vector<std::string>& aNames)
             continue; // grew meanwhile
         if (got < 0)
             return false;
-        for (ssize_t at = 0; at < got; at += static_cast<ssize_t>(std::strlen(&list[at])) + 1)
+        for (size_t at = 0; at < static_cast<size_t>(got); at += std::strlen(&list[at]) + 1)
             aNames.emplace_back(&list[at]);
         return true;
     }

@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
         QVERIFY(form.LinkLabel1->toolTip().contains(QString::fromStdString(result.ReportPath)));
         TUrlCatcher catcher;
-        const int link = form.LinkLabel1->text().indexOf("href=\"") + 6;
+        const qsizetype link = form.LinkLabel1->text().indexOf("href=\"") + 6;
         emit form.LinkLabel1->linkActivated(
             form.LinkLabel1->text().mid(link, form.LinkLabel1->text().indexOf('"', link) - link));
         QCOMPARE(catcher.urls.size(), 1);

@@ -50,7 +50,7 @@ TEST(FuzzCheck, SetupRoundTripsAndPiecesStayInRange)
         }
     }
     for (int plan = 0; plan < 256; ++plan)
-        for (size_t at : {0, 1, 2, 1000, 4095})
+        for (size_t at : {0u, 1u, 2u, 1000u, 4095u})
             EXPECT_TRUE(fuzzcheck::PieceSize(plan, at) >= 1 && fuzzcheck::PieceSize(plan, at) <= 4096);
 }
 

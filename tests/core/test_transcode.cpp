@@ -46,7 +46,7 @@ TEST_P(Bytes, AreWrittenExactly)
     const ByteCase& c = GetParam();
     const TEncoding* ansi = Ansi(c.ansi);
     // The same output whatever the pieces the input arrives in.
-    for (size_t piece : {0, 1, 2, 3, 7}) {
+    for (size_t piece : {0u, 1u, 2u, 3u, 7u}) {
         SCOPED_TRACE("piece size " + std::to_string(piece));
         const TEncoding* target = TargetEncoding(c.target, ansi);
         TTranscodeResult result;
@@ -139,7 +139,7 @@ TEST(StrictUTF8, IllFormedContentIsRefusedWholeWhereverItStands)
     };
     const TEncoding* ansi = Ansi(1252);
     for (const char* input : cases) {
-        for (size_t piece : {0, 1, 2}) {
+        for (size_t piece : {0u, 1u, 2u}) {
             SCOPED_TRACE(std::string(input) + " piece " + std::to_string(piece));
             EXPECT_THROW(TranscodeBytes(Hex(input), TEncoding::UTF8(), ansi, piece),
                          EEncodingError);
@@ -174,7 +174,7 @@ TEST(RandomText, UnicodeTargetsGiveBackTheLines)
     const TEncoding* ansi = Ansi(1252);
     std::mt19937 random(20261215);
     for (int round = 0; round < 300; ++round) {
-        const Source& source = sources[round % std::size(sources)];
+        const Source& source = sources[static_cast<size_t>(round) % std::size(sources)];
         const randomtext::TRandomLines text = randomtext::RandomLines(random, source.only1252);
         std::u16string expected;
         for (const auto& line : text.lines)
@@ -189,14 +189,14 @@ TEST(RandomText, UnicodeTargetsGiveBackTheLines)
             const std::string mark(output.mark);
             ASSERT_EQ(whole.substr(0, mark.size()), mark);
             EXPECT_EQ(oracle::Decode(output.charset, whole.substr(mark.size())), expected);
-            for (size_t piece : {1, 2, 3, 7, 64})
+            for (size_t piece : {1u, 2u, 3u, 7u, 64u})
                 ASSERT_EQ(TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi, piece),
                           whole)
                     << "piece size " << piece;
         }
         const std::string ascii = TranscodeBytes(input, TEncoding::ASCII(), ansi, 5);
-        for (unsigned char c : ascii)
-            ASSERT_LT(c, 0x80);
+        for (const char c : ascii)
+            ASSERT_LT(static_cast<unsigned char>(c), 0x80);
     }
 }
 

@@ -30,8 +30,8 @@ std::string ToHex(const std::string& aBytes)
 {
     std::string text;
     char piece[4];
-    for (unsigned char c : aBytes) {
-        std::snprintf(piece, sizeof piece, "%02X", c);
+    for (const char c : aBytes) {
+        std::snprintf(piece, sizeof piece, "%02X", static_cast<unsigned char>(c));
         if (!text.empty())
             text += ' ';
         text += piece;

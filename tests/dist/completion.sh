@@ -2,6 +2,7 @@
 # The bash completion of trovane: what it offers for a word, by position.
 #   completion.sh COMPLETION_FILE
 set -uo pipefail
+# shellcheck source=../../data/trovane.bash
 source "$1"
 
 status=0
