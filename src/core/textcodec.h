@@ -6,6 +6,8 @@
 // life of the process; callers hold plain pointers and never free them.
 #pragma once
 
+#include "lazyencoding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -142,7 +144,7 @@ int LegacyCodePage(std::string_view aLocaleName);
 // no Fallback such a file is refused.
 struct TNoMarkReading {
     const TEncoding* First = nullptr;
-    const TEncoding* Fallback = nullptr;
+    TLazyEncoding Fallback;
 };
 
 // Where "ANSI" is UTF-8 (a UTF-8 locale), a file without a mark is UTF-8
