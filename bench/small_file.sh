@@ -12,7 +12,10 @@
 # system) from the kernel's accounting of the finished child. Prints medians
 # with min-max, and the ratio trovane / unix2dos taken pair by pair, so that
 # the machine's drift during the run cancels out. The machine's noise shows
-# in the min-max: quote them with the medians.
+# in the min-max: quote them with the medians. A third row times, in the
+# same rounds, the four flushes a durable run makes (new file, its folder,
+# report, its folder) with no program around them: what the disk alone
+# asks at that moment, which unix2dos does not pay.
 #
 # TROVANE_BUILD names the build folder (default build/, built when it has
 # no trovane). The locale defaults to C.UTF-8.
@@ -78,14 +81,33 @@ def run(name):
     return wall, usage.ru_utime + usage.ru_stime
 
 
+def flushes():
+    """Wall seconds of the four flushes a durable run makes, and nothing
+    else: a new file written beside the old one, flushed, renamed over it,
+    its folder flushed; a report written and flushed, its folder flushed."""
+    start = time.monotonic()
+    for name, data in (('c.txt', b'\xef\xbb\xbfhello\r\n'), ('report.txt', b'r' * 400)):
+        fd = os.open(name + '.new', os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+        os.write(fd, data)
+        os.fsync(fd)
+        os.close(fd)
+        os.rename(name + '.new', name)
+        folder = os.open('.', os.O_RDONLY | os.O_DIRECTORY)
+        os.fsync(folder)
+        os.close(folder)
+    return time.monotonic() - start, 0.0
+
+
 os.chdir(files)  # where the children run
 for name in commands:  # warm-up: the page cache, the loader's cache
     for _ in range(3):
         run(name)
 times = {name: [] for name in commands}
+floor = []
 for _ in range(runs):
     for name in commands:
         times[name].append(run(name))
+    floor.append(flushes())
 
 
 def spread(values, unit=1000):
@@ -98,6 +120,7 @@ print(f'{"command":<24} {"wall ms: median (min-max)":>30} {"cpu ms: median (min-
 for name in commands:
     print(f'{" ".join([name] + commands[name][1:]):<24} '
           f'{spread([w for w, _ in times[name]]):>30} {spread([c for _, c in times[name]]):>30}')
+print(f'{"the 4 flushes alone":<24} {spread([w for w, _ in floor]):>30}')
 ratios = [a[0] / b[0] for a, b in zip(times['trovane'], times['unix2dos'])]
 cpu = [a[1] / b[1] for a, b in zip(times['trovane'], times['unix2dos']) if b[1] > 0]
 print(f'trovane / unix2dos wall: {spread(ratios, 1).strip()}')
