@@ -3,13 +3,16 @@
 // refusal: on every single-byte code page ICU has, on characters cut by the
 // end of a piece or of a block, on ill-formed UTF-8 wherever it stands, on
 // unassigned bytes and on unpaired surrogates.
+#include "codecs.h"
 #include "errors.h"
 #include "onepass.h"
+#include "singlebyte.h"
 #include "transcode.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
+#include <unicode/utf16.h>
 
 #include <vector>
 
@@ -196,6 +199,49 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
             text += UTF8(c);
         for (size_t piece : {size_t(0), size_t(5)})
             ASSERT_TRUE(SameAsIcu(text, page, noMark, piece)) << "sample characters";
+    }
+    EXPECT_GT(tried, 100);
+}
+
+// The table a single-byte target is written by holds a byte for exactly the
+// BMP characters ICU's converter writes one for, each the byte ICU writes.
+TEST(OnePass, SingleByteTablesHoldEveryCharacterIcuWrites)
+{
+    std::vector<UChar> characters;
+    for (uint32_t c = 0; c < 0x10000; ++c)
+        if (!U16_IS_SURROGATE(c))
+            characters.push_back(static_cast<UChar>(c));
+    int tried = 0;
+    for (int32_t i = 0; i < ucnv_countAvailable(); ++i) {
+        const std::string name = ucnv_getAvailableName(i);
+        UErrorCode status = U_ZERO_ERROR;
+        UConverter* converter = ucnv_open(name.c_str(), &status);
+        const codecs::TSingleByteTables* tables =
+            U_SUCCESS(status) && ucnv_getMaxCharSize(converter) == 1
+                ? codecs::SingleByteTablesOf(*TEncoding::GetEncoding(name))
+                : nullptr;
+        if (!tables) {
+            ucnv_close(converter);
+            continue;
+        }
+        ++tried;
+        SCOPED_TRACE(name);
+        ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr,
+                              &status);
+        std::vector<char> bytes(characters.size());
+        std::vector<int32_t> offsets(characters.size());
+        char* target = bytes.data();
+        const UChar* source = characters.data();
+        ucnv_fromUnicode(converter, &target, bytes.data() + bytes.size(), &source,
+                         characters.data() + characters.size(), offsets.data(), true, &status);
+        ucnv_close(converter);
+        ASSERT_TRUE(U_SUCCESS(status));
+        std::vector<uint16_t> expected(0x10000, codecs::TSingleByteTables::kNoByte);
+        for (ptrdiff_t b = 0; b < target - bytes.data(); ++b)
+            expected[characters[static_cast<size_t>(offsets[static_cast<size_t>(b)])]] =
+                static_cast<unsigned char>(bytes[static_cast<size_t>(b)]);
+        for (uint32_t c = 0; c < 0x10000; ++c)
+            ASSERT_EQ(tables->byteOf[c], expected[c]) << "U+" << std::hex << c;
     }
     EXPECT_GT(tried, 100);
 }
