@@ -2,7 +2,9 @@
 #   cpack -G DEB --config build/CPackConfig.cmake -B OUTPUT_FOLDER
 # dpkg-shlibdeps works out the libraries the program needs from the binary;
 # the window needs besides them Qt's platform plugins, which no library
-# names, and draws its icon with the SVG plugin.
+# names, and draws its icon with the SVG plugin. The engine loads
+# libicui18n only when it first needs a look-alike, so no binary names it
+# either: the ICU package of the version built against is named by hand.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trovane)
@@ -20,7 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The engine's library, which the program and the window's module share.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+string(REGEX MATCH "^[0-9]+" TROVANE_ICU_MAJOR "${ICU_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu${TROVANE_ICU_MAJOR}, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 # Below the summary line; CPack indents it as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -1,19 +1,21 @@
 #include "codecs.h"
 
 #include "errors.h"
+#include "lookalike.h"
 #include "singlebyte.h"
 #include "uconverter.h"
 
 #include <unicode/normalizer2.h>
-#include <unicode/translit.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace trovane::codecs {
 
@@ -64,25 +66,15 @@ private:
     mutable std::unique_ptr<TSingleByteTables> fTables;
 };
 
-std::mutex gTransliteratorMutex;
-
-// ICU's Latin-ASCII rules know the look-alikes a person expects: letters
-// with diacritics become their base letters, typographic quotes and dashes
-// their plain forms, ligatures their letters.
+// ICU's Latin-ASCII rules know the look-alikes a person expects; where
+// they have none, the character's canonical base letter may serve.
 icu::UnicodeString LookAlike(UChar32 aCodePoint)
 {
-    static icu::Transliterator* transliterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Transliterator* t =
-            icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, status);
-        return U_SUCCESS(status) ? t : nullptr;
-    }();
-    icu::UnicodeString text(aCodePoint);
-    if (transliterator) {
-        std::lock_guard<std::mutex> lock(gTransliteratorMutex);
-        transliterator->transliterate(text);
-    }
-    if (text == icu::UnicodeString(aCodePoint)) {
+    const icu::UnicodeString character(aCodePoint);
+    const std::u16string alike =
+        LatinAscii(std::u16string(character.getBuffer(), static_cast<size_t>(character.length())));
+    const icu::UnicodeString text(alike.data(), static_cast<int32_t>(alike.size()));
+    if (text == character) {
         // Not a Latin character: try its canonical base letter.
         UErrorCode status = U_ZERO_ERROR;
         const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
@@ -201,6 +193,8 @@ public:
             UErrorCode status = U_ZERO_ERROR;
             ucnv_fromUnicode(fConverter.get(), &target, targetEnd, &source, sourceEnd, nullptr,
                              aLast, &status);
+            if (fFailure)
+                std::rethrow_exception(std::exchange(fFailure, nullptr));
             used = static_cast<size_t>(target - aOut.data());
             if (status == U_BUFFER_OVERFLOW_ERROR) {
                 room *= 2;
@@ -221,11 +215,19 @@ private:
         if (aReason > UCNV_IRREGULAR)
             return; // reset, close, clone: nothing to write
         auto* self = static_cast<TIcuEncoder*>(const_cast<void*>(aContext));
-        const std::string& bytes =
-            self->fEncoding.Replacement(aReason == UCNV_UNASSIGNED ? aCodePoint : -1);
+        const std::string* bytes;
+        try {
+            bytes = &self->fEncoding.Replacement(aReason == UCNV_UNASSIGNED ? aCodePoint : -1);
+        } catch (...) {
+            // No exception may cross ICU's frames: Encode throws it once
+            // ICU has returned.
+            self->fFailure = std::current_exception();
+            *aStatus = U_INTERNAL_PROGRAM_ERROR;
+            return;
+        }
         ++self->fReplaced;
         *aStatus = U_ZERO_ERROR;
-        ucnv_cbFromUWriteBytes(aArgs, bytes.data(), static_cast<int32_t>(bytes.size()), 0, aStatus);
+        ucnv_cbFromUWriteBytes(aArgs, bytes->data(), static_cast<int32_t>(bytes->size()), 0, aStatus);
     }
 
     // ICU's own substitute, counted like any other replacement.
@@ -242,6 +244,7 @@ private:
     const TIcuEncoding& fEncoding;
     TUniqueConverter fConverter;
     int fMaxCharSize = 4;
+    std::exception_ptr fFailure;
 };
 
 std::unique_ptr<TTextDecoder> TIcuEncoding::NewDecoder(TInvalidBytes aInvalid) const

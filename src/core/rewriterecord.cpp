@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// xxHash compiled in, as its header offers: one library fewer to load and
+// relocate at every start, for a function only a rewrite in place calls.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include <algorithm>

@@ -25,15 +25,18 @@ void SkipLacking(const void*, UConverterFromUnicodeArgs*, const UChar*, int32_t,
         *aStatus = U_ZERO_ERROR;
 }
 
-// Whether every mapping of the converter is one BMP character to one byte
-// and back: no sequences of characters, nothing beyond U+FFFF.
-bool OnlyBmpCharacters(UConverter* aConverter)
+using UniqueSet = std::unique_ptr<USet, SetCloser>;
+
+// Every character the converter has a byte for, fallbacks included; null
+// unless every mapping is one BMP character to one byte and back: no
+// sequences of characters, nothing beyond U+FFFF.
+UniqueSet BmpCharacters(UConverter* aConverter)
 {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
+    UniqueSet set(uset_openEmpty());
     ucnv_getUnicodeSet(aConverter, set.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &status);
     if (U_FAILURE(status))
-        return false;
+        return nullptr;
     const int32_t items = uset_getItemCount(set.get());
     for (int32_t i = 0; i < items; ++i) {
         UChar32 start = 0;
@@ -42,9 +45,9 @@ bool OnlyBmpCharacters(UConverter* aConverter)
         status = U_ZERO_ERROR;
         // A string (a mapping of several characters) has a length above 0.
         if (uset_getItem(set.get(), i, &start, &end, string, 8, &status) != 0 || end > 0xFFFF)
-            return false;
+            return nullptr;
     }
-    return true;
+    return set;
 }
 
 // Each byte on its own, as ICU reads it; false when one byte gives more
@@ -86,30 +89,41 @@ bool ReadBytes(UConverter* aConverter, TSingleByteTables& aTables)
     return true;
 }
 
-// Every BMP character but the surrogates, written by ICU in one call; the
-// offsets tell which character each byte came from. False when a character
-// gives more than one byte.
-bool ReadCharacters(UConverter* aConverter, TSingleByteTables& aTables)
+// The characters of aCandidates (but the surrogates), written by ICU in one
+// call; the offsets tell which character each byte came from. False when a
+// character gives more than one byte. ICU writes nothing for a character
+// outside its set of mappings and fallbacks, so only those are asked: asking
+// all 63,488 BMP characters took milliseconds, more than a small run.
+bool ReadCharacters(UConverter* aConverter, const USet* aCandidates, TSingleByteTables& aTables)
 {
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(aConverter, SkipLacking, nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status))
         return false;
     std::vector<UChar> characters;
-    characters.reserve(0x10000);
-    for (uint32_t c = 0; c < 0x10000; ++c)
-        if (!U16_IS_SURROGATE(c))
-            characters.push_back(static_cast<UChar>(c));
+    const int32_t ranges = uset_getRangeCount(aCandidates);
+    for (int32_t i = 0; i < ranges; ++i) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        status = U_ZERO_ERROR;
+        uset_getItem(aCandidates, i, &start, &end, nullptr, 0, &status);
+        for (UChar32 c = start; c <= end; ++c)
+            if (c < 0xD800 || c > 0xDFFF) // not a surrogate
+                characters.push_back(static_cast<UChar>(c));
+    }
+    aTables.byteOf.assign(0x10000, TSingleByteTables::kNoByte);
+    if (characters.empty())
+        return true;
     std::vector<char> bytes(characters.size());
     std::vector<int32_t> offsets(characters.size());
     char* target = bytes.data();
     const UChar* source = characters.data();
     ucnv_resetFromUnicode(aConverter);
+    status = U_ZERO_ERROR;
     ucnv_fromUnicode(aConverter, &target, bytes.data() + bytes.size(), &source,
                      characters.data() + characters.size(), offsets.data(), true, &status);
     if (U_FAILURE(status) || source != characters.data() + characters.size())
         return false;
-    aTables.byteOf.assign(0x10000, TSingleByteTables::kNoByte);
     const size_t written = static_cast<size_t>(target - bytes.data());
     for (size_t i = 0; i < written; ++i) {
         if (offsets[i] < 0 || (i > 0 && offsets[i] == offsets[i - 1]))
@@ -131,10 +145,12 @@ std::unique_ptr<TSingleByteTables> ReadSingleByteTables(const std::string& aIcuN
     if ((type != UCNV_SBCS && type != UCNV_LATIN_1 && type != UCNV_US_ASCII) ||
         ucnv_getMaxCharSize(converter.get()) != 1 || ucnv_getMinCharSize(converter.get()) != 1)
         return nullptr;
-    if (!OnlyBmpCharacters(converter.get()))
+    const UniqueSet characters = BmpCharacters(converter.get());
+    if (!characters)
         return nullptr;
     auto tables = std::make_unique<TSingleByteTables>();
-    if (!ReadBytes(converter.get(), *tables) || !ReadCharacters(converter.get(), *tables))
+    if (!ReadBytes(converter.get(), *tables) ||
+        !ReadCharacters(converter.get(), characters.get(), *tables))
         return nullptr;
     tables->asciiSame = true;
     for (int b = 0; b < 0x80; ++b)

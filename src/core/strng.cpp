@@ -2,8 +2,8 @@
 
 #include "errors.h"
 
-#include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 
 #include <clocale>
 #include <langinfo.h>
@@ -21,9 +21,33 @@ bool IsDigits(std::u16string_view aText)
 
 TText LowerStr(std::u16string_view aText)
 {
-    icu::UnicodeString text(false, aText.data(), static_cast<int32_t>(aText.size()));
-    text.toLower(icu::Locale::getRoot());
-    return TText(text.getBuffer(), static_cast<size_t>(text.length()));
+    // Plain ASCII, as the words of a command line are, needs no tables.
+    TText lower(aText);
+    bool ascii = true;
+    for (char16_t& c : lower) {
+        ascii = ascii && c < 0x80;
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c + (u'a' - u'A'));
+    }
+    if (ascii)
+        return lower;
+    // ICU's C function with the root locale (""), which spares building
+    // ICU's locale objects.
+    const int32_t length = static_cast<int32_t>(aText.size());
+    for (int32_t capacity = length;;) {
+        lower.resize(static_cast<size_t>(capacity));
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t needed =
+            u_strToLower(lower.data(), capacity, aText.data(), length, "", &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            capacity = needed;
+            continue;
+        }
+        if (U_FAILURE(status))
+            return TText(aText);
+        lower.resize(static_cast<size_t>(needed));
+        return lower;
+    }
 }
 
 TText ReplaceAll(std::u16string_view aText, std::u16string_view aOld, std::u16string_view aNew)
@@ -90,7 +114,9 @@ TDateTexts TDateTexts::User()
     static const TDateTexts user = [] {
         TDateTexts texts;
         texts.fLocale = std::make_shared<TLocale>();
-        texts.fLocale->handle = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
+        // Only what strftime's %x and %X and the character set come from:
+        // loading every category of a locale costs more than a small run.
+        texts.fLocale->handle = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", locale_t(nullptr));
         if (!texts.fLocale->handle)
             texts.fLocale->handle = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
         try {

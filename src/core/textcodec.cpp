@@ -320,7 +320,7 @@ TNoMarkReading NoMarkReadingFor(const TEncoding* aAnsi, std::string_view aLocale
 {
     if (aAnsi->CodePage() != cpUTF8)
         return {aAnsi, nullptr};
-    return {TEncoding::UTF8(), TEncoding::GetEncoding(LegacyCodePage(aLocaleName))};
+    return {TEncoding::UTF8(), TLazyEncoding::OfCodePage(LegacyCodePage(aLocaleName))};
 }
 
 } // namespace trovane

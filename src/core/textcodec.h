@@ -7,6 +7,7 @@
 #pragma once
 
 #include "codepages.h"
+#include "lazyencoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -128,7 +129,7 @@ int LegacyCodePage(std::string_view aLocaleName);
 // no Fallback such a file is refused.
 struct TNoMarkReading {
     const TEncoding* First = nullptr;
-    const TEncoding* Fallback = nullptr;
+    TLazyEncoding Fallback;
 };
 
 // Where "ANSI" is UTF-8 (a UTF-8 locale), a file without a mark is UTF-8

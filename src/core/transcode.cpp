@@ -176,13 +176,13 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
     // the source is read again from its start in the second.
     aSource.Rewind();
     aSink.Discard();
-    result.FellBackTo = aNoMark.Fallback;
+    result.FellBackTo = aNoMark.Fallback.Get();
     try {
-        result.Replaced = TranscodeOnce(aSource, aSink, target, aNoMark.Fallback, buffer.get(),
+        result.Replaced = TranscodeOnce(aSource, aSink, target, result.FellBackTo, buffer.get(),
                                         bufferSize, withoutMark);
     } catch (const EEncodingError&) {
         const std::string names =
-            aNoMark.First->DisplayName() + " nor " + aNoMark.Fallback->DisplayName();
+            aNoMark.First->DisplayName() + " nor " + result.FellBackTo->DisplayName();
         throw EEncodingError("The text is neither valid " + names + ".", 0, "neither " + names);
     }
     return result;

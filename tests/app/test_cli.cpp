@@ -85,6 +85,27 @@ TEST_F(CommandLine, ConvertsTheFilesAndTellsWhereTheReportIs)
     EXPECT_NE(text.find("a.txt\t2\t6\r\nb.txt\t1\t6\r\n"), std::string::npos);
 }
 
+// A small run pays only for the libraries its work needs: never Qt, and
+// libicui18n only once a character needs a look-alike. The loader's own
+// trace tells what was loaded.
+TEST_F(CommandLine, LoadsOnlyTheLibrariesItsWorkNeeds)
+{
+    struct Case {
+        const char* text;
+        const char* target;
+        bool lookAlikes;
+    };
+    for (const Case& c : {Case{"plain\n", "-utf-8", false}, Case{"plain\n", "-ascii", false},
+                          Case{"caf\xC3\xA9\n", "-ascii", true}}) {
+        SCOPED_TRACE(std::string(c.text) + c.target);
+        WriteFile(fDir / "a.txt", std::string("\xEF\xBB\xBF") + c.text);
+        const ProgramRun run = Run({"a.txt", c.target}, {"LD_DEBUG=files"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("libQt"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("libicui18n") != std::string::npos, c.lookAlikes) << run.err;
+    }
+}
+
 TEST_F(CommandLine, EncodingArgumentPicksTheTarget)
 {
     struct Case {

@@ -3,12 +3,14 @@
 // refusal: on every single-byte code page ICU has, on characters cut by the
 // end of a piece or of a block, on ill-formed UTF-8 wherever it stands, on
 // unassigned bytes and on unpaired surrogates.
+#include "codecs.h"
 #include "errors.h"
 #include "onepass.h"
-#include "targets.h"
-#include "transcode.h"
 #include "icuoracle.h"
 #include "randomtext.h"
+#include "singlebyte.h"
+#include "targets.h"
+#include "transcode.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,29 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
             text += UTF8(c);
         for (size_t piece : {size_t(0), size_t(5)})
             ASSERT_TRUE(SameAsIcu(text, page, noMark, piece)) << "sample characters";
+    }
+    EXPECT_GT(tried, 100);
+}
+
+// The table a single-byte target is written by holds a byte for exactly the
+// BMP characters ICU's converter writes one for, each the byte ICU writes.
+TEST(OnePass, SingleByteTablesHoldEveryCharacterIcuWrites)
+{
+    int tried = 0;
+    for (const std::string& name : oracle::SingleByteCharsets()) {
+        const codecs::TSingleByteTables* tables =
+            codecs::SingleByteTablesOf(*TEncoding::GetEncoding(name));
+        if (!tables)
+            continue;
+        ++tried;
+        SCOPED_TRACE(name);
+        const std::vector<int> expected = oracle::BytesOfCharacters(name.c_str());
+        for (uint32_t c = 0; c < 0x10000; ++c) {
+            const int byte = expected[c];
+            ASSERT_EQ(tables->byteOf[c], byte < 0 ? codecs::TSingleByteTables::kNoByte
+                                                  : static_cast<uint16_t>(byte))
+                << "U+" << std::hex << c;
+        }
     }
     EXPECT_GT(tried, 100);
 }

@@ -45,6 +45,8 @@ TEST(Strng, LowerAndReplace)
     EXPECT_EQ(LowerStr(u"-UTF-8"), u"-utf-8");
     EXPECT_EQ(LowerStr(u"-ASCII"), u"-ascii"); // no dotless i, whatever the locale
     EXPECT_EQ(LowerStr(u"\u00C9T\u00C9"), u"\u00E9t\u00E9");
+    // Longer than the text: the dotted capital I keeps its dot as a mark.
+    EXPECT_EQ(LowerStr(u"\u0130X"), u"i\u0307x");
     EXPECT_EQ(ReplaceAll(u"08:38:22", u":", u"-"), u"08-38-22");
     EXPECT_EQ(ReplaceAll(u"aaa", u"aa", u"b"), u"ba");
     EXPECT_EQ(ReplaceAll(u"abc", u"", u"x"), u"abc");

@@ -119,4 +119,32 @@ std::vector<std::string> SingleByteCharsets()
     return names;
 }
 
+std::vector<int> BytesOfCharacters(const char* aCharset)
+{
+    std::vector<UChar> characters;
+    for (uint32_t c = 0; c < 0x10000; ++c)
+        if (!U16_IS_SURROGATE(c))
+            characters.push_back(static_cast<UChar>(c));
+    std::vector<int> bytesOf(0x10000, -1);
+    const TUniqueConverter converter = OpenUConverter(aCharset);
+    if (!converter)
+        return bytesOf;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr,
+                          &status);
+    std::vector<char> bytes(characters.size());
+    std::vector<int32_t> offsets(characters.size());
+    char* target = bytes.data();
+    const UChar* source = characters.data();
+    ucnv_fromUnicode(converter.get(), &target, bytes.data() + bytes.size(), &source,
+                     characters.data() + characters.size(), offsets.data(), true, &status);
+    if (U_FAILURE(status))
+        return std::vector<int>(0x10000, -1);
+    // One byte per character written: its offset names the character.
+    for (ptrdiff_t b = 0; b < target - bytes.data(); ++b)
+        bytesOf[characters[static_cast<size_t>(offsets[static_cast<size_t>(b)])]] =
+            static_cast<unsigned char>(bytes[static_cast<size_t>(b)]);
+    return bytesOf;
+}
+
 } // namespace oracle

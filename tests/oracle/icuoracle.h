@@ -37,4 +37,9 @@ std::optional<std::string> EncodeCountingLacking(const char* aCharset, std::u16s
 // The names of all of ICU's converters that write one byte per character.
 std::vector<std::string> SingleByteCharsets();
 
+// For a single-byte character set: the byte it writes for each character of
+// the Basic Multilingual Plane (index: the code point), fallbacks included,
+// or -1 where it writes none. Surrogates have none.
+std::vector<int> BytesOfCharacters(const char* aCharset);
+
 } // namespace oracle
