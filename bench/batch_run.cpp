@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     for (const auto& file : result.Files)
         failed += file.Conversion.Failed();
     std::printf("%zu files, %d failed, %.3f s, peak %.1f MiB, report %s\n", result.Files.size(),
-                failed, elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024.0, result.ReportPath.c_str());
+                failed, elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024.0,
+                result.ReportPath.c_str());
     return failed || result.ReportPath.empty() ? 1 : 0;
 }

@@ -75,7 +75,8 @@ int main(int argc, char** argv)
     // Writes until aUpTo bytes are out, from the last piece over and over.
     auto writeUpTo = [&](unsigned long long aUpTo) {
         while (written < aUpTo && have > 0) {
-            const size_t size = static_cast<size_t>(std::min<unsigned long long>(have, aUpTo - written));
+            const size_t size =
+                static_cast<size_t>(std::min<unsigned long long>(have, aUpTo - written));
             WriteAll(out, buffer.get(), size);
             written += size;
         }
@@ -91,10 +92,11 @@ int main(int argc, char** argv)
         have = static_cast<size_t>(got);
         read += have;
         // As a conversion writes: the output in step with the input.
-        writeUpTo(inputSize ? static_cast<unsigned long long>(static_cast<double>(total) *
-                                                            static_cast<double>(std::min(read, inputSize)) /
-                                                            static_cast<double>(inputSize))
-                          : total);
+        writeUpTo(inputSize ? static_cast<unsigned long long>(
+                                  static_cast<double>(total) *
+                                  static_cast<double>(std::min(read, inputSize)) /
+                                  static_cast<double>(inputSize))
+                            : total);
     }
     writeUpTo(total);
     ::close(in);

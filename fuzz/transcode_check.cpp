@@ -124,8 +124,7 @@ template <typename String>
 size_t FirstDifference(const String& aOne, const String& aOther)
 {
     return static_cast<size_t>(
-        std::mismatch(aOne.begin(), aOne.end(), aOther.begin(), aOther.end()).first -
-        aOne.begin());
+        std::mismatch(aOne.begin(), aOne.end(), aOther.begin(), aOther.end()).first - aOne.begin());
 }
 
 std::string TextDiffers(const char* aWhat, const TText& aGot, const TText& aExpected)
@@ -272,8 +271,7 @@ std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TT
     if (aTarget.charset == "US-ASCII") {
         for (size_t i = 0; i < aBody.size(); ++i)
             if (static_cast<unsigned char>(aBody[i]) > 0x7F)
-                return "ASCII wrote a byte above 7F at " + std::to_string(i) + ": " +
-                       Hex(aBody, i);
+                return "ASCII wrote a byte above 7F at " + std::to_string(i) + ": " + Hex(aBody, i);
     }
     const std::optional<TText> got = oracle::Decode(charset, aBody, TBadBytes::Stop);
     if (!got)
@@ -313,8 +311,8 @@ std::string Check(const TSetup& aSetup)
 {
     // As TEncoding::Ansi() would find it for a locale of this character set.
     const TEncoding* ansi = Encoding(aSetup.ansi);
-    const trovane::TNoMarkReading noMark{
-        ansi, aSetup.legacy.empty() ? nullptr : Encoding(aSetup.legacy)};
+    const trovane::TNoMarkReading noMark{ansi,
+                                         aSetup.legacy.empty() ? nullptr : Encoding(aSetup.legacy)};
     const TEncoding* target = trovane::TargetEncoding(aSetup.target, ansi);
 
     const TOutcome whole = Run(aSetup.text, target, noMark, -1);
@@ -422,8 +420,7 @@ std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
                    std::to_string(lacking) + " unpaired surrogates in " + form.charset;
         return {};
     }
-    case TTarget::Legacy:
-        return CheckLegacy(form, body, *expected, replaced);
+    case TTarget::Legacy: return CheckLegacy(form, body, *expected, replaced);
     }
     return {};
 }
@@ -432,9 +429,10 @@ TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet)
 {
     // The character sets of the system's locales (/usr/share/i18n/SUPPORTED)
     // that the converter library knows, by the names the locales give them.
-    static const char* const kLocale[] = {
-        "EUC-JP", "SJIS",   "EUC-KR", "GB2312",      "GBK",        "GB18030", "BIG5",   "BIG5-HKSCS",
-        "EUC-TW", "KOI8-R", "KOI8-U", "ISO-8859-15", "ISO-8859-8", "CP1251",  "CP1255", "TIS-620"};
+    static const char* const kLocale[] = {"EUC-JP",     "SJIS",    "EUC-KR", "GB2312",
+                                          "GBK",        "GB18030", "BIG5",   "BIG5-HKSCS",
+                                          "EUC-TW",     "KOI8-R",  "KOI8-U", "ISO-8859-15",
+                                          "ISO-8859-8", "CP1251",  "CP1255", "TIS-620"};
     TSetup setup;
     const unsigned first = aInput.empty() ? 0 : static_cast<unsigned char>(aInput[0]);
     setup.target = static_cast<int>(first % kTargets);

@@ -27,7 +27,7 @@ struct TSetup {
     // Where ansi is UTF-8: the code page that reads a text without a mark
     // that is not UTF-8 (the language of a UTF-8 locale tells it).
     std::string legacy;
-    int pieces = 0;   // the plan of piece sizes, see PieceSize
+    int pieces = 0; // the plan of piece sizes, see PieceSize
     std::string_view text;
 };
 

@@ -57,15 +57,16 @@ int main(int argc, char** argv)
     Write(documents + "/letters/to the bank.txt", "Dear Sir or Madam,\nplease find enclosed\n");
     Write(documents + "/notes/meeting 2014-02-25.txt", "- budget\n- rooms\n- dates\n");
     Write(documents + "/notes/greek lesson.txt",
-          "\xEF\xBB\xBF" "Good morning: \xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\n");
+          "\xEF\xBB\xBF"
+          "Good morning: \xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\n");
     Write(documents + "/recipes/bread.txt", "500 g flour\n10 g salt\n");
     Write(documents + "/recipes/soup.txt", "2 leeks\n4 potatoes\n");
 
     TMainForm form;
     form.RunController->Environment.ReportFolders = {root.path().toStdString()};
-    for (const char* name : {"letters/to the bank.txt", "notes/meeting 2014-02-25.txt",
-                             "recipes/bread.txt", "recipes/soup.txt", "old/minutes 2009.txt",
-                             "notes/greek lesson.txt"})
+    for (const char* name :
+         {"letters/to the bank.txt", "notes/meeting 2014-02-25.txt", "recipes/bread.txt",
+          "recipes/soup.txt", "old/minutes 2009.txt", "notes/greek lesson.txt"})
         form.AddFile(QFile::encodeName(documents + "/" + name).toStdString());
     form.ComboBox1->setCurrentIndex(1); // ASCII
     form.show();

@@ -11,7 +11,8 @@ namespace trovane::app {
 TEncodingBox::TEncodingBox(QWidget* aParent) : QComboBox(aParent), fList(view())
 {
     for (const trovane::TTarget& target : trovane::kTargets)
-        addItem(QString::fromLatin1(target.Name.data(), static_cast<qsizetype>(target.Name.size())));
+        addItem(
+            QString::fromLatin1(target.Name.data(), static_cast<qsizetype>(target.Name.size())));
     setCurrentIndex(trovane::kUTF8Target);
     fList->installEventFilter(this);
 }

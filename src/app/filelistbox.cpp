@@ -167,9 +167,8 @@ void TFileListBox::contextMenuEvent(QContextMenuEvent* aEvent)
 {
     // A menu asked for by the keyboard opens at the current entry, not
     // wherever the mouse pointer happens to be.
-    emit MenuRequested(aEvent->reason() == QContextMenuEvent::Keyboard
-                           ? KeyboardMenuPlace()
-                           : aEvent->globalPos());
+    emit MenuRequested(aEvent->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPlace()
+                                                                       : aEvent->globalPos());
     aEvent->accept();
 }
 

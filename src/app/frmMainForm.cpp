@@ -287,7 +287,8 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* aEvent)
     if (IsRunning())
         return;
     const QList<QUrl> urls = aEvent->mimeData()->urls();
-    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& aUrl) { return aUrl.isLocalFile(); }))
+    if (std::any_of(urls.cbegin(), urls.cend(),
+                    [](const QUrl& aUrl) { return aUrl.isLocalFile(); }))
         aEvent->acceptProposedAction();
 }
 

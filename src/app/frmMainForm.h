@@ -108,7 +108,7 @@ private:
     bool fCloseAfterRun = false; // the user chose to exit during the run
     bool fShowsRun = false;      // the last run's results and summary are shown
     int fCheckedAtStart = 0;
-    QString fDialogFolder;       // where the open-file dialog was left
+    QString fDialogFolder; // where the open-file dialog was left
 };
 
 } // namespace trovane::app

@@ -26,8 +26,8 @@ void TLinkLine::ShowLine(const QString& aLead, const QString& aLinkText, const Q
 void TLinkLine::Compose()
 {
     const QFontMetrics metrics(font());
-    const int room = contentsRect().width() - metrics.horizontalAdvance(fLinkText) -
-                     metrics.averageCharWidth();
+    const int room =
+        contentsRect().width() - metrics.horizontalAdvance(fLinkText) - metrics.averageCharWidth();
     const QString lead = metrics.elidedText(fLead, Qt::ElideMiddle, std::max(room, 0));
     QString html = lead.toHtmlEscaped();
     if (!fLinkText.isEmpty())

@@ -52,12 +52,15 @@ void LayOutMainForm(TMainForm& aForm)
 
     auto place = [scale](QWidget* aControl, const TPlace& aPlace, bool aKeepHintHeight) {
         const int height = static_cast<int>(std::lround(aPlace.height * scale));
-        const int hinted = aKeepHintHeight ? std::max(height, aControl->sizeHint().height()) : height;
+        const int hinted =
+            aKeepHintHeight ? std::max(height, aControl->sizeHint().height()) : height;
         aControl->setGeometry(static_cast<int>(std::lround(aPlace.left * scale)),
-                              static_cast<int>(std::lround(aPlace.top * scale)) - (hinted - height) / 2,
+                              static_cast<int>(std::lround(aPlace.top * scale)) -
+                                  (hinted - height) / 2,
                               static_cast<int>(std::lround(aPlace.width * scale)), hinted);
     };
-    place(aForm.Label1, {kLabel1.left, kLabel1.top, kList.top - kLabel1.left, kLabel1.height}, true);
+    place(aForm.Label1, {kLabel1.left, kLabel1.top, kList.top - kLabel1.left, kLabel1.height},
+          true);
     place(aForm.btnAddFiles, kAddFiles, true);
     place(aForm.CheckListBox1, kList, false);
     place(aForm.Label2, {kLabel2.left, kLabel2.top, kCombo.left - kLabel2.left - 4, kLabel2.height},

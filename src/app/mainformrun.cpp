@@ -25,7 +25,8 @@ void TMainForm::btnStartClick()
     const std::vector<trovane::TFileEntry> entries = FileEntries();
     ListChanged();
     if (!RunController->Start(entries, ComboBox1->currentIndex())) {
-        LinkLabel1->ShowLine(tr("The run could not be started: the system has no thread to spare."));
+        LinkLabel1->ShowLine(
+            tr("The run could not be started: the system has no thread to spare."));
         fShowsRun = true;
         return;
     }
@@ -41,8 +42,8 @@ void TMainForm::StopRun()
 
 void TMainForm::SetRunning(bool aRunning)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Label1, btnAddFiles, CheckListBox1, Label2, ComboBox1, btnExit, LinkLabel1})
+    for (QWidget* control : std::initializer_list<QWidget*>{Label1, btnAddFiles, CheckListBox1,
+                                                            Label2, ComboBox1, btnExit, LinkLabel1})
         control->setEnabled(!aRunning);
     LinkLabel1->setVisible(!aRunning);
     ProgressLine1->setVisible(aRunning);

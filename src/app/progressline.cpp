@@ -45,8 +45,8 @@ void TProgressLine::ShowProgress(const trovane::TRunProgress& aProgress)
     if (fStopping)
         return;
     fFileText = ProgressFileText(aProgress);
-    fFile->setText(fFile->fontMetrics().elidedText(fFileText, Qt::ElideMiddle,
-                                                    std::max(fFile->width(), 1)));
+    fFile->setText(
+        fFile->fontMetrics().elidedText(fFileText, Qt::ElideMiddle, std::max(fFile->width(), 1)));
     fFile->setToolTip(fFileText);
     const int64_t size = aProgress.FileSize;
     fBar->setValue(size > 0 ? static_cast<int>(std::min<int64_t>(aProgress.FileBytesRead, size) *

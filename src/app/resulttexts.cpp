@@ -45,7 +45,7 @@ TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome)
     if (aOutcome->Conversion.Failed())
         return TEntryResult::Failed;
     return aOutcome->Conversion.Replaced > 0 ? TEntryResult::ConvertedWithReplacements
-                                          : TEntryResult::Converted;
+                                             : TEntryResult::Converted;
 }
 
 QString CodePageName(int aCodePage)
@@ -105,7 +105,8 @@ TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount
     if (aCheckedCount == 0)
         summary.Text = Tr("No file is checked: nothing converted");
     else
-        summary.Text = (aResult.Stopped ? Tr("Stopped: ") : QString()) + parts.join(QLatin1String(", "));
+        summary.Text =
+            (aResult.Stopped ? Tr("Stopped: ") : QString()) + parts.join(QLatin1String(", "));
     if (!aResult.ReportPath.empty()) {
         const QString path = QFile::decodeName(QByteArray::fromStdString(aResult.ReportPath));
         summary.Text += QLatin1String(" - ");
@@ -131,8 +132,9 @@ QString ProgressFileText(const trovane::TRunProgress& aProgress)
 QString ProgressBytesText(const trovane::TRunProgress& aProgress)
 {
     const QLocale locale;
-    return Tr("%1 of %2").arg(locale.formattedDataSize(aProgress.FileBytesRead, 1),
-                              locale.formattedDataSize(aProgress.FileSize, 1));
+    return Tr("%1 of %2")
+        .arg(locale.formattedDataSize(aProgress.FileBytesRead, 1),
+             locale.formattedDataSize(aProgress.FileSize, 1));
 }
 
 } // namespace trovane::app

@@ -86,8 +86,10 @@ inline size_t WidenBytes(const uint8_t* aIn, const uint8_t* aEnd, uint8_t* aOut)
     while (aEnd - in >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
         uint8_t* out = aOut + 2 * (in - aIn);
-        const __m128i low = aBigEndian ? _mm_unpacklo_epi8(zero, bytes) : _mm_unpacklo_epi8(bytes, zero);
-        const __m128i high = aBigEndian ? _mm_unpackhi_epi8(zero, bytes) : _mm_unpackhi_epi8(bytes, zero);
+        const __m128i low =
+            aBigEndian ? _mm_unpacklo_epi8(zero, bytes) : _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high =
+            aBigEndian ? _mm_unpackhi_epi8(zero, bytes) : _mm_unpackhi_epi8(bytes, zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), high);
         const unsigned special =
@@ -125,11 +127,12 @@ inline size_t NarrowUnits(const uint8_t* aIn, const uint8_t* aEnd, uint8_t* aOut
         // Units above 7F become FF or 00 here, so they are told apart below.
         const __m128i bytes = _mm_packus_epi16(first, second);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(aOut + (in - aIn) / 2), bytes);
-        const __m128i ascii = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(first, highBits), zero),
-                                              _mm_cmpeq_epi16(_mm_and_si128(second, highBits), zero));
-        const unsigned special =
-            (~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF) |
-            static_cast<unsigned>(_mm_movemask_epi8(detail::SpecialBytes(_mm_and_si128(bytes, ascii))));
+        const __m128i ascii =
+            _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(first, highBits), zero),
+                            _mm_cmpeq_epi16(_mm_and_si128(second, highBits), zero));
+        const unsigned special = (~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF) |
+                                 static_cast<unsigned>(_mm_movemask_epi8(
+                                     detail::SpecialBytes(_mm_and_si128(bytes, ascii))));
         if (special)
             return static_cast<size_t>(in - aIn) / 2 + static_cast<size_t>(__builtin_ctz(special));
         in += 32;

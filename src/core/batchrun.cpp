@@ -83,8 +83,9 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     // report tells that the files in it were converted.
     TFolderSyncs folderSyncs;
     if (aControl)
-        aControl->RunStarting(static_cast<int>(std::count_if(
-            aEntries.begin(), aEntries.end(), [](const TFileEntry& aEntry) { return aEntry.Checked; })));
+        aControl->RunStarting(static_cast<int>(
+            std::count_if(aEntries.begin(), aEntries.end(),
+                          [](const TFileEntry& aEntry) { return aEntry.Checked; })));
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;
@@ -96,8 +97,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         if (aControl && aControl->Stopped())
             break; // left as it was, and not listed
         const TMoxDoubleInt64Rec& sizes = outcome.Conversion.Sizes;
-        report.push_back(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(sizes.Value1) +
-                         u"\t" + ToText(sizes.Value2));
+        report.push_back(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(sizes.Value1) + u"\t" +
+                         ToText(sizes.Value2));
         result.Files.push_back(std::move(outcome));
         if (aControl)
             aControl->FileDone();

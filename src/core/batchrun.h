@@ -62,8 +62,7 @@ struct TBatchResult {
 // tells its progress and can be stopped: the file it is in stays as it was,
 // and the report lists the files finished before.
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
-                      const TBatchEnvironment& aEnvironment = {},
-                      TRunControl* aControl = nullptr);
+                      const TBatchEnvironment& aEnvironment = {}, TRunControl* aControl = nullptr);
 
 // The report's file name for a moment: "/" and NUL, which a file name
 // cannot hold, become "-".

@@ -15,13 +15,13 @@ constexpr int cpOEMUS = 437;
 // The Windows code pages of the languages, the legacy pages that old files
 // from Windows editors are in.
 constexpr int cpThai = 874;
-constexpr int cpJapanese = 932;           // Shift_JIS
-constexpr int cpSimplifiedChinese = 936;  // GBK
+constexpr int cpJapanese = 932;          // Shift_JIS
+constexpr int cpSimplifiedChinese = 936; // GBK
 constexpr int cpKorean = 949;
 constexpr int cpTraditionalChinese = 950; // Big5
 constexpr int cpCentralEuropean = 1250;
 constexpr int cpCyrillic = 1251;
-constexpr int cpWindows1252 = 1252;       // Western European
+constexpr int cpWindows1252 = 1252; // Western European
 constexpr int cpGreek = 1253;
 constexpr int cpTurkish = 1254;
 constexpr int cpHebrew = 1255;

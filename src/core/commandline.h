@@ -24,9 +24,9 @@ int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar);
 std::string EncodingArgumentNote(const std::string& aArgument);
 
 enum TExitStatus {
-    ExitConverted = 0,    // every file converted, the report written
-    ExitFailed = 1,       // a file was not converted, or no report
-    ExitBadArgument = 2,  // the encoding argument is an unusable number
+    ExitConverted = 0,   // every file converted, the report written
+    ExitFailed = 1,      // a file was not converted, or no report
+    ExitBadArgument = 2, // the encoding argument is an unusable number
 };
 
 // Converts aFiles into aEncodingIndex in one batch run. Writes one line to

@@ -24,9 +24,9 @@ struct TConversionResult {
     // The legacy code page a file without a mark was read in because it was
     // not valid UTF-8; 0 when that did not happen.
     int ReadCodePage = 0;
-    std::string Failure;  // why it failed; empty on success
-    std::string Reason;   // the same in a few words, e.g. "permission denied"
-    int Errno = 0;        // the system's error number behind Failure, if any
+    std::string Failure; // why it failed; empty on success
+    std::string Reason;  // the same in a few words, e.g. "permission denied"
+    int Errno = 0;       // the system's error number behind Failure, if any
 
     bool Failed() const { return !Failure.empty(); }
 };

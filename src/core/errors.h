@@ -13,7 +13,9 @@ public:
     // aReason is the short cause for a one-line message ("not a regular
     // file"); without it the system's text for aErrno serves.
     explicit Exception(const std::string& aMessage, int aErrno = 0, std::string aReason = {})
-        : std::runtime_error(aMessage), fErrno(aErrno), fReason(std::move(aReason)) {}
+        : std::runtime_error(aMessage), fErrno(aErrno), fReason(std::move(aReason))
+    {
+    }
     int Errno() const { return fErrno; }
     // The cause in a few lower-case words, e.g. "permission denied".
     std::string Reason() const;

@@ -28,8 +28,8 @@ TSafeFileWriter::TSafeFileWriter(const std::string& aPath)
     fFile = fOwnFile.get();
     if (!fFile) {
         RemoveStaleTemporaries(fNewSpot.Folder.Get());
-        fRename = std::make_unique<TRenameReplace>(nullptr, fNewSpot.Folder.Get(), fNewSpot.Name,
-                                                   aPath);
+        fRename =
+            std::make_unique<TRenameReplace>(nullptr, fNewSpot.Folder.Get(), fNewSpot.Name, aPath);
         if (const int error = fRename->Open())
             throw EFCreateError(FileErrorMessage(kCreateWhat, aPath, error), error);
         return;

@@ -18,12 +18,11 @@ TFaultHook gHook;
 namespace {
 
 constexpr const char* kStepNames[] = {
-    "TempCreate",  "TempOwner",    "TempAcl",      "TempXattr",     "TempMode",
-    "TempWrite",   "TempTruncate", "TempSync",     "TempLink",      "Exchange",
-    "ExchangeBack", "Rename",      "OldUnlink",    "FolderSync",    "StageCreate",
-    "StageWrite",  "StageTruncate", "ReadOld",     "Reserve",       "RecordWrite",
-    "StageSync",   "RecordLink",   "StateSync",    "StageRead",     "Overwrite",
-    "Truncate",    "FileSync",     "RecordUnlink", "LockExclusive",
+    "TempCreate",   "TempOwner",   "TempAcl",     "TempXattr",    "TempMode",      "TempWrite",
+    "TempTruncate", "TempSync",    "TempLink",    "Exchange",     "ExchangeBack",  "Rename",
+    "OldUnlink",    "FolderSync",  "StageCreate", "StageWrite",   "StageTruncate", "ReadOld",
+    "Reserve",      "RecordWrite", "StageSync",   "RecordLink",   "StateSync",     "StageRead",
+    "Overwrite",    "Truncate",    "FileSync",    "RecordUnlink", "LockExclusive",
 };
 static_assert(std::size(kStepNames) == static_cast<size_t>(TStep::Count));
 
@@ -131,7 +130,8 @@ ssize_t ReadFullAt(TStep aStep, int aFd, char* aData, size_t aSize, off_t aOffse
 {
     size_t done = 0;
     while (done < aSize) {
-        const ssize_t got = FsPread(aStep, aFd, aData + done, aSize - done, aOffset + static_cast<off_t>(done));
+        const ssize_t got =
+            FsPread(aStep, aFd, aData + done, aSize - done, aOffset + static_cast<off_t>(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

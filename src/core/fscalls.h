@@ -15,20 +15,20 @@ namespace trovane {
 
 enum class TStep : int {
     // Replacing by rename: the new content in a file beside the old one.
-    TempCreate,    // the temporary file is made
-    TempOwner,     // it is given the old file's owner and group
-    TempAcl,       // ... its access control list
-    TempXattr,     // ... its extended attributes
-    TempMode,      // ... its permission bits
-    TempWrite,     // new content written to it
-    TempTruncate,  // written content dropped, to start again
-    TempSync,      // it is flushed to disk
-    TempLink,      // it gets a name, for the rename
-    Exchange,      // it and the old file swap names
-    ExchangeBack,  // the swap is undone: what went out was not our file
-    Rename,        // it is renamed over the old file (no swap on this file system)
-    OldUnlink,     // the old file, now under the temporary name, is removed
-    FolderSync,    // the folder is flushed
+    TempCreate,   // the temporary file is made
+    TempOwner,    // it is given the old file's owner and group
+    TempAcl,      // ... its access control list
+    TempXattr,    // ... its extended attributes
+    TempMode,     // ... its permission bits
+    TempWrite,    // new content written to it
+    TempTruncate, // written content dropped, to start again
+    TempSync,     // it is flushed to disk
+    TempLink,     // it gets a name, for the rename
+    Exchange,     // it and the old file swap names
+    ExchangeBack, // the swap is undone: what went out was not our file
+    Rename,       // it is renamed over the old file (no swap on this file system)
+    OldUnlink,    // the old file, now under the temporary name, is removed
+    FolderSync,   // the folder is flushed
     // Rewriting in place: the new content staged in the state folder first.
     StageCreate,   // the staging file is made
     StageWrite,    // new content written to it

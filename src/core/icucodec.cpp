@@ -95,9 +95,8 @@ std::string TIcuEncoding::EncodeOrEmpty(const icu::UnicodeString& aText) const
                           &status);
     char buffer[kLongestReplacement];
     status = U_ZERO_ERROR;
-    const int32_t length =
-        ucnv_fromUChars(converter.get(), buffer, sizeof buffer, aText.getBuffer(), aText.length(),
-                        &status);
+    const int32_t length = ucnv_fromUChars(converter.get(), buffer, sizeof buffer,
+                                           aText.getBuffer(), aText.length(), &status);
     if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING)
         return {};
     return std::string(buffer, static_cast<size_t>(length));
@@ -147,8 +146,8 @@ public:
             UChar* target = reinterpret_cast<UChar*>(aOut.data() + used);
             UChar* targetEnd = reinterpret_cast<UChar*>(aOut.data() + aOut.size());
             UErrorCode status = U_ZERO_ERROR;
-            ucnv_toUnicode(fConverter.get(), &target, targetEnd, &source, sourceEnd, nullptr,
-                           aLast, &status);
+            ucnv_toUnicode(fConverter.get(), &target, targetEnd, &source, sourceEnd, nullptr, aLast,
+                           &status);
             used = static_cast<size_t>(reinterpret_cast<char16_t*>(target) - aOut.data());
             if (status == U_BUFFER_OVERFLOW_ERROR) {
                 room *= 2;
@@ -176,7 +175,7 @@ public:
         UErrorCode status = U_ZERO_ERROR;
         ucnv_setFromUCallBack(fConverter.get(),
                               aEncoding.Missing() == TMissing::BestFit ? &TIcuEncoder::BestFit
-                                                                      : &TIcuEncoder::Substitute,
+                                                                       : &TIcuEncoder::Substitute,
                               this, nullptr, nullptr, &status);
     }
 
@@ -227,7 +226,8 @@ private:
         }
         ++self->fReplaced;
         *aStatus = U_ZERO_ERROR;
-        ucnv_cbFromUWriteBytes(aArgs, bytes->data(), static_cast<int32_t>(bytes->size()), 0, aStatus);
+        ucnv_cbFromUWriteBytes(aArgs, bytes->data(), static_cast<int32_t>(bytes->size()), 0,
+                               aStatus);
     }
 
     // ICU's own substitute, counted like any other replacement.

@@ -49,8 +49,8 @@ TLatinAscii::TLatinAscii(const std::string& aLibrary)
     UErrorCode status = U_ZERO_ERROR;
     fTransliterator = open(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
     if (U_FAILURE(status) || !fTransliterator)
-        throw EEncodingError("Cannot open ICU's Latin-ASCII transliterator from " + aLibrary + ": " +
-                             u_errorName(status));
+        throw EEncodingError("Cannot open ICU's Latin-ASCII transliterator from " + aLibrary +
+                             ": " + u_errorName(status));
 }
 
 TLatinAscii::~TLatinAscii()

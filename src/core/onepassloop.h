@@ -62,8 +62,8 @@ private:
 
     // Between two windows or characters.
     struct TState {
-        bool open;               // characters have come since the last line end
-        const uint8_t* afterCR;  // just after a CR: an LF here is its own
+        bool open;              // characters have come since the last line end
+        const uint8_t* afterCR; // just after a CR: an LF here is its own
     };
 
     // The plain ASCII run at aIn, converted to aOut; its length in units.
@@ -95,7 +95,8 @@ private:
         const uint8_t* in = aIn;
         uint8_t* out = aOut;
         bool open = aState.open;
-        if (in == aState.afterCR && static_cast<size_t>(aEnd - in) >= kIn && fFrom.First(in) == '\n')
+        if (in == aState.afterCR && static_cast<size_t>(aEnd - in) >= kIn &&
+            fFrom.First(in) == '\n')
             in += kIn;
         aState.afterCR = nullptr;
         bool whole = true;
@@ -158,10 +159,11 @@ private:
             __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
                                            _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
             if constexpr (kOut == 1) {
-                const __m128i high = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
-                special = _mm_or_si128(
-                    special, _mm_xor_si128(_mm_cmpeq_epi16(high, _mm_setzero_si128()),
-                                           _mm_set1_epi16(-1)));
+                const __m128i high =
+                    _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80)));
+                special =
+                    _mm_or_si128(special, _mm_xor_si128(_mm_cmpeq_epi16(high, _mm_setzero_si128()),
+                                                        _mm_set1_epi16(-1)));
             }
             return static_cast<unsigned>(
                 _mm_movemask_epi8(_mm_packs_epi16(special, _mm_setzero_si128())));
@@ -172,7 +174,9 @@ private:
     {
         uint64_t mask = 0;
         for (size_t i = 0; i < kQuickWindow / 16; ++i)
-            mask |= uint64_t(SpecialUnits16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 16 * i)))) << (i * 16 / kIn);
+            mask |= uint64_t(SpecialUnits16(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 16 * i))))
+                    << (i * 16 / kIn);
         return mask;
     }
 
@@ -206,7 +210,8 @@ private:
             // Two loads packed into one store.
             for (size_t i = 0; i < kQuickWindow / 32; ++i) {
                 __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 32 * i));
-                __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 32 * i + 16));
+                __m128i second =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(aIn + 32 * i + 16));
                 if constexpr (TSource::kBigEndian) {
                     first = ascii::detail::Swap16(first);
                     second = ascii::detail::Swap16(second);
@@ -272,8 +277,9 @@ private:
             length = Pick<uint32_t>(lf & (where == afterCR), 0, length);
             std::memcpy(out, &word, sizeof word);
             out += length;
-            afterCR = reinterpret_cast<const uint8_t*>(Pick<uintptr_t>(
-                cr, reinterpret_cast<uintptr_t>(where + kIn), reinterpret_cast<uintptr_t>(afterCR)));
+            afterCR = reinterpret_cast<const uint8_t*>(
+                Pick<uintptr_t>(cr, reinterpret_cast<uintptr_t>(where + kIn),
+                                reinterpret_cast<uintptr_t>(afterCR)));
             open = !lineEnd;
             done = at + units;
             StoreWindow(in + done * kIn, out);
@@ -315,7 +321,8 @@ private:
                 while (blockEnd - in >= static_cast<ptrdiff_t>(kQuickWindow) &&
                        end - in >= static_cast<ptrdiff_t>(kQuickSpan)) {
                     if (!Quick(in, out, state))
-                        Careful(in, in + kQuickWindow, end, aLast, out, state); // never cut short here
+                        Careful(in, in + kQuickWindow, end, aLast, out,
+                                state); // never cut short here
                 }
             }
 #endif
@@ -328,7 +335,7 @@ private:
 
     TSource fFrom;
     TTarget fTo;
-    bool fRuns; // ASCII is itself on both sides
+    bool fRuns;                    // ASCII is itself on both sides
     uint8_t fLineEndBytes[4] = {}; // CR LF in the target
     uint32_t fLineEndWord = 0;     // the same as one word
 
@@ -337,9 +344,9 @@ private:
     static constexpr bool kSingleByteSource = std::is_same_v<TSource, TFromSingleByte>;
     enum : uint8_t { kSlow = 1, kCR = 2, kLF = 4 };
     struct TQuickEntry {
-        uint32_t word;   // the bytes in the target, as QuickWord gives them
-        uint8_t length;  // how many
-        uint8_t kind;    // kSlow, kCR, kLF
+        uint32_t word;  // the bytes in the target, as QuickWord gives them
+        uint8_t length; // how many
+        uint8_t kind;   // kSlow, kCR, kLF
     };
     TQuickEntry fQuick[kSingleByteSource ? 256 : 1] = {};
 

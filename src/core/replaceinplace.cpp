@@ -79,8 +79,8 @@ void TInPlaceRewrite::FailStaging(int aErrno) const
 
 void TInPlaceRewrite::Write(std::string_view aBytes)
 {
-    if (const int error = WriteAllAt(TStep::StageWrite, fStage.Fd.Get(), aBytes.data(),
-                                     aBytes.size(), fWritten))
+    if (const int error =
+            WriteAllAt(TStep::StageWrite, fStage.Fd.Get(), aBytes.data(), aBytes.size(), fWritten))
         FailStaging(error);
     fHasher.Feed(aBytes.data(), aBytes.size());
     fWritten += static_cast<off_t>(aBytes.size());
@@ -159,8 +159,8 @@ void TInPlaceRewrite::Commit()
     if (const int error = HashOldContent(fd, fStage.Fd.Get(), record))
         Fail(error == ESTALE ? 0 : error, error == ESTALE ? kChangedReason : "");
     const std::string bytes = record.Serialize();
-    if (const int error = WriteAllAt(TStep::RecordWrite, fStage.Fd.Get(), bytes.data(),
-                                     bytes.size(), fWritten))
+    if (const int error =
+            WriteAllAt(TStep::RecordWrite, fStage.Fd.Get(), bytes.data(), bytes.size(), fWritten))
         FailStaging(error);
     if (FsFsync(TStep::StageSync, fStage.Fd.Get()) != 0)
         FailStaging(errno);

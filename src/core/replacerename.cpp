@@ -56,8 +56,8 @@ int TRenameReplace::Open()
 
 void TRenameReplace::Write(std::string_view aBytes)
 {
-    if (const int error = WriteAllAt(TStep::TempWrite, fTemp.Fd.Get(), aBytes.data(), aBytes.size(),
-                                     fWritten))
+    if (const int error =
+            WriteAllAt(TStep::TempWrite, fTemp.Fd.Get(), aBytes.data(), aBytes.size(), fWritten))
         Fail(error);
     // Start writing back what is complete while the rest is converted, so
     // that the flush before the rename finds little left to do.

@@ -73,8 +73,8 @@ std::string CreateNewFile(const std::string& aFolder, const std::string& aName,
         const std::string self = "/proc/self/fd/" + std::to_string(unnamed.Get());
         for (int number = 1; number <= kMostNumbers; ++number) {
             const std::string name = NumberedName(aName, number);
-            int linked = ::linkat(AT_FDCWD, self.c_str(), folder.Get(), name.c_str(),
-                                  AT_SYMLINK_FOLLOW);
+            int linked =
+                ::linkat(AT_FDCWD, self.c_str(), folder.Get(), name.c_str(), AT_SYMLINK_FOLLOW);
             if (linked != 0 && errno != EEXIST)
                 linked = ::linkat(unnamed.Get(), "", folder.Get(), name.c_str(), AT_EMPTY_PATH);
             if (linked == 0) {

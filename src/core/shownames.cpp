@@ -14,8 +14,8 @@ namespace {
 
 bool MustEscape(UChar32 aChar)
 {
-    return aChar < 0x20 || (aChar >= 0x7F && aChar <= 0x9F) || aChar == 0x2028 ||
-           aChar == 0x2029 || aChar == 0x061C || aChar == 0x200E || aChar == 0x200F ||
+    return aChar < 0x20 || (aChar >= 0x7F && aChar <= 0x9F) || aChar == 0x2028 || aChar == 0x2029 ||
+           aChar == 0x061C || aChar == 0x200E || aChar == 0x200F ||
            (aChar >= 0x202A && aChar <= 0x202E) || (aChar >= 0x2066 && aChar <= 0x2069);
 }
 

@@ -16,7 +16,7 @@ public:
     TSignalHold& operator=(const TSignalHold&) = delete;
 
 private:
-    struct sigaction fOld[3] {};
+    struct sigaction fOld[3]{};
     sigset_t fOldMask{};
 };
 

@@ -33,8 +33,8 @@ std::vector<TStatePlace> StatePlaces()
     const std::string state = UserStateFolder();
     if (!state.empty()) {
         const char* xdg = std::getenv("XDG_STATE_HOME");
-        places.push_back({state, xdg && *xdg == '/' ? "$XDG_STATE_HOME/trovane"
-                                                    : "$HOME/.local/state/trovane"});
+        places.push_back(
+            {state, xdg && *xdg == '/' ? "$XDG_STATE_HOME/trovane" : "$HOME/.local/state/trovane"});
     }
     // As the C library does for its own temporary files: $TMPDIR where it
     // names a folder, /tmp otherwise.

@@ -194,7 +194,8 @@ TText YearPart(const std::tm& aTime, const TDateTexts& aTexts)
 
 TText DateStamp(const std::tm& aTime, const TDateTexts& aTexts)
 {
-    return DayPart(aTime, aTexts) + u"." + MonthPart(aTime, aTexts) + u"." + YearPart(aTime, aTexts);
+    return DayPart(aTime, aTexts) + u"." + MonthPart(aTime, aTexts) + u"." +
+           YearPart(aTime, aTexts);
 }
 
 TText DateTimeStamp(const std::tm& aTime, const TDateTexts& aTexts)

@@ -113,8 +113,8 @@ int NameTemporary(TStep aStep, int aFolder, TTemporary& aTemp, std::string_view 
         if (aTemp.Name.empty()) {
             // Through /proc for everyone; AT_EMPTY_PATH where /proc is
             // missing (it needs a capability ordinary users lack).
-            done = FsLinkat(aStep, AT_FDCWD, self.c_str(), aFolder, name.c_str(),
-                            AT_SYMLINK_FOLLOW);
+            done =
+                FsLinkat(aStep, AT_FDCWD, self.c_str(), aFolder, name.c_str(), AT_SYMLINK_FOLLOW);
             if (done != 0 && errno != EEXIST && errno != ENOSPC && errno != EIO)
                 done = FsLinkat(aStep, aTemp.Fd.Get(), "", aFolder, name.c_str(), AT_EMPTY_PATH);
         } else {

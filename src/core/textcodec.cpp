@@ -170,23 +170,20 @@ size_t TEncoding::GetBufferEncoding(std::string_view aBytes, const TEncoding*& a
 
 const TEncoding* TEncoding::UTF8()
 {
-    static const TEncoding* encoding = Shared("UTF-8", [] {
-        return MakeIcuEncoding(cpUTF8, "UTF-8", kUTF8Mark, TMissing::Substitute);
-    });
+    static const TEncoding* encoding = Shared(
+        "UTF-8", [] { return MakeIcuEncoding(cpUTF8, "UTF-8", kUTF8Mark, TMissing::Substitute); });
     return encoding;
 }
 
 const TEncoding* TEncoding::Unicode()
 {
-    static const TEncoding* encoding =
-        Shared("UTF-16LE", [] { return MakeUTF16Encoding(false); });
+    static const TEncoding* encoding = Shared("UTF-16LE", [] { return MakeUTF16Encoding(false); });
     return encoding;
 }
 
 const TEncoding* TEncoding::BigEndianUnicode()
 {
-    static const TEncoding* encoding =
-        Shared("UTF-16BE", [] { return MakeUTF16Encoding(true); });
+    static const TEncoding* encoding = Shared("UTF-16BE", [] { return MakeUTF16Encoding(true); });
     return encoding;
 }
 

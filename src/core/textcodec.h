@@ -86,7 +86,7 @@ public:
     static const TEncoding* Unicode();          // UTF-16 little endian
     static const TEncoding* BigEndianUnicode(); // UTF-16 big endian
     static const TEncoding* UTF7();
-    static const TEncoding* ASCII();            // 20127, or 437 without it
+    static const TEncoding* ASCII(); // 20127, or 437 without it
     // The code-page object for a code page number (65001 gives UTF8()).
     // Throws EEncodingError("Invalid code page") for a number we cannot
     // convert.

@@ -27,8 +27,8 @@ public:
     void Finish(TText& aOut);
 
 private:
-    bool fSkipLF = false;       // the last unit seen was a CR
-    bool fOpenLine = false;     // characters have come since the last break
+    bool fSkipLF = false;   // the last unit seen was a CR
+    bool fOpenLine = false; // characters have come since the last break
 };
 
 } // namespace trovane

@@ -54,7 +54,7 @@ private:
     bool fStarted = false;
     bool fWithoutMark = false;
     std::string fHead; // the first bytes, held until the mark can be told
-    TOutBuffer fOut; // for the Feed and Finish that give a view
+    TOutBuffer fOut;   // for the Feed and Finish that give a view
     // One pass:
     std::unique_ptr<TOnePassConverter> fOnePass;
     // or ICU's path:

@@ -151,8 +151,8 @@ inline TQuick QuickWord(uint32_t aCodePoint)
     const uint32_t two = (0xC0 | (c >> 6)) | ((0x80 | (c & 0x3F)) << 8);
     const uint32_t three =
         (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
-    return {Pick(c < 0x80, c, Pick(c < 0x800, two, three)),
-            1u + (c >= 0x80) + (c >= 0x800), c > 0xFFFF};
+    return {Pick(c < 0x80, c, Pick(c < 0x800, two, three)), 1u + (c >= 0x80) + (c >= 0x800),
+            c > 0xFFFF};
 }
 
 // Writes aCodePoint (not a surrogate) and returns the byte after it.

@@ -76,8 +76,10 @@ TEST_F(CommandLine, ConvertsTheFilesAndTellsWhereTheReportIs)
     const ProgramRun run = Run({"a.txt", "b.txt", "-UTF-8"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(fDir / "a.txt"), "\xEF\xBB\xBF" "a\r\n");
-    EXPECT_EQ(ReadFile(fDir / "b.txt"), "\xEF\xBB\xBF" "b\r\n");
+    EXPECT_EQ(ReadFile(fDir / "a.txt"), "\xEF\xBB\xBF"
+                                        "a\r\n");
+    EXPECT_EQ(ReadFile(fDir / "b.txt"), "\xEF\xBB\xBF"
+                                        "b\r\n");
     const std::string report = ReportPath(run);
     ASSERT_EQ(report.rfind(fBin + "/zov-report-", 0), 0u) << report;
     const std::string text = ReadFile(report);
@@ -110,7 +112,7 @@ TEST_F(CommandLine, EncodingArgumentPicksTheTarget)
 {
     struct Case {
         std::vector<std::string> arguments;
-        const char* written;   // a.txt afterwards, from "a"
+        const char* written; // a.txt afterwards, from "a"
         const char* lineTwo;
     };
     const Case cases[] = {
@@ -188,22 +190,35 @@ TEST_F(CommandLine, AFileWithoutAMarkIsReadAsTheLocaleSays)
         {{"LC_ALL=C.UTF-8"}, "caf\xE9\n", mark + "caf\xC3\xA9\r\n", note("Windows-1252")},
         {{"LC_ALL=en_US.UTF-8"}, "na\xEFve", mark + "na\xC3\xAFve\r\n", note("Windows-1252")},
         {{"LC_ALL=xx_YY.UTF-8"}, "\xE9", mark + "\xC3\xA9\r\n", note("Windows-1252")},
-        {{"LC_ALL=ru_RU.UTF-8"}, "\xCF\xF0\xE8", mark + "\xD0\x9F\xD1\x80\xD0\xB8\r\n",
+        {{"LC_ALL=ru_RU.UTF-8"},
+         "\xCF\xF0\xE8",
+         mark + "\xD0\x9F\xD1\x80\xD0\xB8\r\n",
          note("Windows-1251")},
         {{"LC_ALL=el_GR.UTF-8"}, "\xE1\xE2", mark + "\xCE\xB1\xCE\xB2\r\n", note("Windows-1253")},
         {{"LC_ALL=tr_TR.UTF-8"}, "\xFE\xFD", mark + "\xC5\x9F\xC4\xB1\r\n", note("Windows-1254")},
         {{"LC_ALL=pl_PL.UTF-8"}, "\xB9\xEA", mark + "\xC4\x85\xC4\x99\r\n", note("Windows-1250")},
         {{"LC_ALL=ja_JP.UTF-8"}, "\x82\xA0", mark + "\xE3\x81\x82\r\n", note("Windows-932")},
-        {{"LC_ALL=zh_CN.UTF-8"}, "\xC4\xE3\xBA\xC3", mark + "\xE4\xBD\xA0\xE5\xA5\xBD\r\n",
+        {{"LC_ALL=zh_CN.UTF-8"},
+         "\xC4\xE3\xBA\xC3",
+         mark + "\xE4\xBD\xA0\xE5\xA5\xBD\r\n",
          note("Windows-936")},
         // Neither reading holds every byte: refused, left as it was.
-        {{"LC_ALL=ja_JP.UTF-8"}, "\x82\xA0\x80", "\x82\xA0\x80",
+        {{"LC_ALL=ja_JP.UTF-8"},
+         "\x82\xA0\x80",
+         "\x82\xA0\x80",
          "trovane: a.txt: neither UTF-8 nor Windows-932\n"},
-        {{"LC_ALL=el_GR.UTF-8"}, "\xD2", "\xD2", "trovane: a.txt: neither UTF-8 nor Windows-1253\n"},
+        {{"LC_ALL=el_GR.UTF-8"},
+         "\xD2",
+         "\xD2",
+         "trovane: a.txt: neither UTF-8 nor Windows-1253\n"},
         // The variable that names the character set names the language.
-        {{"LC_ALL=el_GR.UTF-8", "LANG=ru_RU.UTF-8"}, "\xE1", mark + "\xCE\xB1\r\n",
+        {{"LC_ALL=el_GR.UTF-8", "LANG=ru_RU.UTF-8"},
+         "\xE1",
+         mark + "\xCE\xB1\r\n",
          note("Windows-1253")},
-        {{"LC_ALL=", "LC_CTYPE=", "LANG=ru_RU.UTF-8"}, "\xE1", mark + "\xD0\xB1\r\n",
+        {{"LC_ALL=", "LC_CTYPE=", "LANG=ru_RU.UTF-8"},
+         "\xE1",
+         mark + "\xD0\xB1\r\n",
          note("Windows-1251")},
         // Other locales read their own character set, and nothing else.
         {{"LC_ALL=C"}, "caf\xC3\xA9", mark + "caf\xC3\x83\xC2\xA9\r\n", ""},
@@ -249,8 +264,7 @@ TEST_F(CommandLine, ReportFallsBackToTheStateFolder)
     // Installed for everyone, as in /usr/bin: its folder is not the user's.
     WriteFile(fDir / "a.txt", "a");
     ::chmod((fDir / "a.txt").c_str(), 0666);
-    const ProgramRun run =
-        Run({"a.txt", "-unicode"}, {"XDG_STATE_HOME=" + fDir / "state"}, true);
+    const ProgramRun run = Run({"a.txt", "-unicode"}, {"XDG_STATE_HOME=" + fDir / "state"}, true);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReportPath(run).rfind(fDir / "state/trovane/zov-report-", 0), 0u) << run.out;
     EXPECT_TRUE(Reports().empty());
@@ -302,12 +316,14 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
             EXPECT_EQ(run.err, "");
             EXPECT_EQ(run.out.rfind("Usage: trovane FILE... ENCODING\n", 0), 0u) << run.out;
             // Each encoding word on one line with its number.
-            const char* const words[] = {"-ansi", "-ascii", "-unicode", "-unicodebigendian",
+            const char* const words[] = {"-ansi",  "-ascii",        "-unicode", "-unicodebigendian",
                                          "-utf-8", "any other word"};
             for (int number = 0; number < 6; ++number) {
-                const std::string line = LineStarting(run.out, std::string("  ") + words[number] + " ");
+                const std::string line =
+                    LineStarting(run.out, std::string("  ") + words[number] + " ");
                 const char digit[] = {' ', static_cast<char>('0' + number), ' ', '\0'};
-                EXPECT_NE(line.find(digit), std::string::npos) << words[number] << " in:\n" << run.out;
+                EXPECT_NE(line.find(digit), std::string::npos) << words[number] << " in:\n"
+                                                               << run.out;
             }
             for (const char* topic : {"without one is read", "Windows-1252", "XDG_STATE_HOME",
                                       "Exit status:", "Example:"})
@@ -332,8 +348,9 @@ TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusOne)
          {std::vector<std::string>{}, std::vector<std::string>{"a.txt"}}) {
         const ProgramRun run = Run(arguments, {"DISPLAY=:12345"});
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_NE(run.err.find("trovane: cannot open the display for the window (DISPLAY=:12345)\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            run.err.find("trovane: cannot open the display for the window (DISPLAY=:12345)\n"),
+            std::string::npos)
             << run.err;
         EXPECT_EQ(run.out, "");
     }
@@ -349,12 +366,9 @@ TEST_F(CommandLine, LostOutputMakesTheStatusOne)
     };
     // "a.txt" holds curly quotes, which ASCII lacks: a line on stderr.
     const Case cases[] = {
-        {">/dev/full", {"a.txt", "-utf-8"}, true},
-        {">&-", {"a.txt", "-utf-8"}, true},
-        {">/dev/full", {"--version"}, true},
-        {">/dev/full", {"--help"}, true},
-        {"2>/dev/full", {"a.txt", "-ascii"}, false},
-        {"2>&-", {"a.txt", "-ascii"}, false},
+        {">/dev/full", {"a.txt", "-utf-8"}, true},   {">&-", {"a.txt", "-utf-8"}, true},
+        {">/dev/full", {"--version"}, true},         {">/dev/full", {"--help"}, true},
+        {"2>/dev/full", {"a.txt", "-ascii"}, false}, {"2>&-", {"a.txt", "-ascii"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.redirection << ' ' << c.arguments.front());
@@ -370,8 +384,9 @@ TEST_F(CommandLine, LostOutputMakesTheStatusOne)
         if (c.arguments.size() == 2) {
             // Converted all the same, and nothing meant for stdout went
             // into a file.
-            const std::string converted = c.arguments.back() == "-ascii" ? "\"q\"\r\n"
-                                                                         : "\xEF\xBB\xBF\xE2\x80\x9Cq\xE2\x80\x9D\r\n";
+            const std::string converted = c.arguments.back() == "-ascii"
+                                              ? "\"q\"\r\n"
+                                              : "\xEF\xBB\xBF\xE2\x80\x9Cq\xE2\x80\x9D\r\n";
             EXPECT_EQ(ReadFile(fDir / "a.txt"), converted);
         }
     }
@@ -383,14 +398,16 @@ TEST_F(CommandLine, AFileOverTheSizeLimitFailsAloneAndTheRunGoesOn)
     const std::string big(1 << 20, 'x');
     WriteFile(fDir / "big.txt", big);
     WriteFile(fDir / "small.txt", "a");
-    const ProgramRun run =
-        RunProgram("/bin/sh", {"-c", "ulimit -f 256 && exec \"$0\" \"$@\"", fProgram, "big.txt",
-                               "small.txt", "-unicode"},
-                   fDir.Path(), {"LC_ALL=C"});
+    const ProgramRun run = RunProgram(
+        "/bin/sh",
+        {"-c", "ulimit -f 256 && exec \"$0\" \"$@\"", fProgram, "big.txt", "small.txt", "-unicode"},
+        fDir.Path(), {"LC_ALL=C"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "trovane: big.txt: file too large\n");
     EXPECT_EQ(ReadFile(fDir / "big.txt"), big);
-    EXPECT_EQ(ReadFile(fDir / "small.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+    EXPECT_EQ(ReadFile(fDir / "small.txt"), std::string("\xFF\xFE"
+                                                        "a\0\r\0\n\0",
+                                                        8));
     EXPECT_NE(ReadFile(ReportPath(run)).find("big.txt\t1048576\t0\r\nsmall.txt\t1\t8\r\n"),
               std::string::npos);
     EXPECT_EQ(std::filesystem::directory_iterator(fDir.Path())
@@ -421,8 +438,9 @@ TEST_F(CommandLine, AnInterruptedRewriteIsFinishedBeforeAnythingElse)
     ASSERT_EQ(killed, 128 + SIGKILL);
     // Any run, on any file.
     const ProgramRun run = Run({"a\nb.txt", "-utf-8"}, {"XDG_STATE_HOME=" + state});
-    EXPECT_EQ(run.err, "trovane: " + fDir.Path() + "/a.txt: interrupted rewrite finished\n"
-                       "trovane: a\\nb.txt: no such file or directory\n");
+    EXPECT_EQ(run.err, "trovane: " + fDir.Path() +
+                           "/a.txt: interrupted rewrite finished\n"
+                           "trovane: a\\nb.txt: no such file or directory\n");
     EXPECT_EQ(ReadFile(fDir / "b.txt"), trovane::TranscodeBytes(text, trovane::TEncoding::Unicode(),
                                                                 trovane::TEncoding::UTF8()));
     EXPECT_TRUE(std::filesystem::is_empty(state + "/trovane"));

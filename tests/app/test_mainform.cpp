@@ -175,13 +175,14 @@ private slots:
         QDir().mkpath(QString::fromStdString(dir / "folder"));
         TMainForm form;
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir / "one.txt")),
-                      QUrl::fromLocalFile(QString::fromStdString(dir / "folder")),
-                      QUrl("https://example.invalid/remote.txt"),
-                      QUrl::fromEncoded(QByteArray("file://") +
-                                        QByteArray::fromStdString(dir.Path()).toPercentEncoding("/") +
-                                        "/caf%E9.txt"),
-                      QUrl::fromLocalFile(QString::fromStdString(dir / "one.txt"))});
+        data.setUrls(
+            {QUrl::fromLocalFile(QString::fromStdString(dir / "one.txt")),
+             QUrl::fromLocalFile(QString::fromStdString(dir / "folder")),
+             QUrl("https://example.invalid/remote.txt"),
+             QUrl::fromEncoded(QByteArray("file://") +
+                               QByteArray::fromStdString(dir.Path()).toPercentEncoding("/") +
+                               "/caf%E9.txt"),
+             QUrl::fromLocalFile(QString::fromStdString(dir / "one.txt"))});
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form, &enter);
         QVERIFY(enter.isAccepted());
@@ -326,9 +327,9 @@ private slots:
 
         // Mnemonics: one letter each, and the labels lead to their controls.
         QSet<QKeySequence> letters;
-        for (const QString& text : {form.Label1->text(), form.btnAddFiles->text(),
-                                    form.Label2->text(), form.btnStart->text(),
-                                    form.btnExit->text()}) {
+        for (const QString& text :
+             {form.Label1->text(), form.btnAddFiles->text(), form.Label2->text(),
+              form.btnStart->text(), form.btnExit->text()}) {
             const QKeySequence letter = QKeySequence::mnemonic(text);
             QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(text));
             letters << letter;
@@ -405,7 +406,8 @@ private slots:
         QVERIFY(form.LinkLabel1->text().contains("<a href="));
         // The about line carries the version (its text may be cut to fit
         // until the window is shown; its accessible name is whole).
-        QVERIFY(form.LinkLabel1->accessibleName().startsWith(QString("Trovane ") + trovane::kVersion + " "));
+        QVERIFY(form.LinkLabel1->accessibleName().startsWith(QString("Trovane ") +
+                                                             trovane::kVersion + " "));
         emit form.LinkLabel1->linkActivated(HelpPageUrl());
         QCOMPARE(catcher.urls.size(), 1);
         QVERIFY(catcher.urls[0].isLocalFile());

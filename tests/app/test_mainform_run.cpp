@@ -45,7 +45,9 @@ private slots:
         const QDir reports(QCoreApplication::applicationDirPath());
         const QStringList before = reports.entryList({"zov-report-*.txt"});
         const trovane::TBatchResult result = RunAndWait(form);
-        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xFF\xFE"
+                                                      "a\0\r\0\n\0",
+                                                      8));
         QCOMPARE(ReadFile(dir / "b.txt"), std::string("b\n"));
         QStringList after = reports.entryList({"zov-report-*.txt"}, QDir::Files, QDir::Time);
         QVERIFY(!after.isEmpty());
@@ -77,8 +79,9 @@ private slots:
         connect(form.RunController, &TRunController::Progress, this,
                 [&told](const trovane::TRunProgress& aProgress) { told.push_back(aProgress); });
         // Held in the middle of the file.
-        TRunHold hold(*form.RunController,
-                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
+            return aProgress.FileBytesRead > 0;
+        });
         TRunEnds ends(form.RunController);
         form.btnStart->click();
         QTRY_VERIFY(hold.Reached());
@@ -131,8 +134,9 @@ private slots:
         form.RunController->Environment.ReportFolders = {dir / "reports"};
         form.AddFile(dir / "big.txt");
         ShowActive(form);
-        TRunHold hold(*form.RunController,
-                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
+            return aProgress.FileBytesRead > 0;
+        });
         TRunEnds ends(form.RunController);
         // A double click: the second click neither stops this run nor
         // starts another one.
@@ -180,7 +184,8 @@ private slots:
         const trovane::TBatchResult& result = ends.Results[0];
         QVERIFY(result.Stopped);
         QCOMPARE(result.Files.size(), size_t(1));
-        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF" "first\r\n"));
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF"
+                                                      "first\r\n"));
         QVERIFY(ReadFile(dir / "big.txt") == big);
         QCOMPARE(ReadFile(dir / "c.txt"), std::string("last\n"));
         QCOMPARE(dir.Names(), (std::vector<std::string>{"a.txt", "big.txt", "c.txt", "reports"}));
@@ -209,8 +214,9 @@ private slots:
         form.RunController->Environment.ReportFolders = {dir / "reports"};
         form.AddFile(dir / "big.txt");
         ShowActive(form);
-        TRunHold hold(*form.RunController,
-                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
+            return aProgress.FileBytesRead > 0;
+        });
         TRunEnds ends(form.RunController);
         form.btnStart->click();
         QTRY_VERIFY(hold.Reached());
@@ -245,8 +251,9 @@ private slots:
         form.RunController->Environment.ReportFolders = {dir / "reports"};
         form.AddFile(dir / "big.txt");
         ShowActive(form);
-        TRunHold hold(*form.RunController,
-                      [](const trovane::TRunProgress& aProgress) { return aProgress.FileBytesRead > 0; });
+        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
+            return aProgress.FileBytesRead > 0;
+        });
         TRunEnds ends(form.RunController);
         form.btnStart->click();
         QTRY_VERIFY(hold.Reached());
@@ -306,9 +313,8 @@ private slots:
         const trovane::TBatchResult result = RunAndWait(form);
         QCOMPARE(ReadFile(dir / "lossy.txt"), std::string("omega ? and ?\r\n"));
 
-        const trovane::TConversionResult pipe =
-            trovane::ConvertFileEncoding(dir / "pipe.txt", trovane::TEncoding::ASCII(),
-                                         trovane::TEncoding::UTF8());
+        const trovane::TConversionResult pipe = trovane::ConvertFileEncoding(
+            dir / "pipe.txt", trovane::TEncoding::ASCII(), trovane::TEncoding::UTF8());
         QVERIFY(!pipe.Reason.empty());
         const auto tip = [&form](int aRow) { return form.CheckListBox1->item(aRow)->toolTip(); };
         const QString path = QString::fromStdString(dir.Path());
@@ -329,7 +335,8 @@ private slots:
         QVERIFY(good && failed && lossy);
         QVERIFY(good != failed && good != lossy && failed != lossy);
 
-        QCOMPARE(form.LinkLabel1->Lead(), QString("2 converted, 1 failed, 1 with replaced characters - "));
+        QCOMPARE(form.LinkLabel1->Lead(),
+                 QString("2 converted, 1 failed, 1 with replaced characters - "));
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
         QVERIFY(form.LinkLabel1->toolTip().contains(QString::fromStdString(result.ReportPath)));
         TUrlCatcher catcher;
@@ -378,7 +385,8 @@ private slots:
         form.RunController->Environment.ReportFolders = {dir / "reports"};
         form.UncheckAll1->trigger();
         RunAndWait(form);
-        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF" "a\r\n"));
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF"
+                                                      "a\r\n"));
         QCOMPARE(form.LinkLabel1->Lead(), QString("No file is checked: nothing converted - "));
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
 
@@ -403,13 +411,15 @@ private slots:
         trovane::TFileOutcome outcome{"x", {}};
         outcome.Conversion.Sizes = {3, 8};
         outcome.Conversion.ReadCodePage = 1252;
-        QCOMPARE(EntryToolTip("/x", &outcome),
-                 QString("/x\nConverted: 3 bytes before, 8 after\nNot UTF-8, read as Windows-1252"));
+        QCOMPARE(
+            EntryToolTip("/x", &outcome),
+            QString("/x\nConverted: 3 bytes before, 8 after\nNot UTF-8, read as Windows-1252"));
         outcome.Conversion.Replaced = 1;
         outcome.Conversion.ReadCodePage = 28605;
-        QCOMPARE(EntryToolTip("/x", &outcome),
-                 QString("/x\nConverted: 3 bytes before, 8 after\n"
-                         "1 character the target lacks was replaced\nNot UTF-8, read as ISO-8859-15"));
+        QCOMPARE(
+            EntryToolTip("/x", &outcome),
+            QString("/x\nConverted: 3 bytes before, 8 after\n"
+                    "1 character the target lacks was replaced\nNot UTF-8, read as ISO-8859-15"));
         QCOMPARE(CodePageName(936), QString("code page 936"));
     }
 };

@@ -59,7 +59,8 @@ protected:
     {
         std::string text = "\xEF\xBB\xBF";
         for (int i = 0; i < aLines; ++i)
-            text += "line " + std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x') + " \xC3\xA9t\xC3\xA9\n";
+            text += "line " + std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'x') +
+                    " \xC3\xA9t\xC3\xA9\n";
         return text;
     }
     static std::string Converted(const std::string& aText, int aTarget)

@@ -180,9 +180,9 @@ TEST_F(BatchRun, AReportNeverReplacesAnotherNorFollowsALink)
     const std::string elsewhere = fDir / "elsewhere.txt";
     WriteFile(elsewhere, "keep\n");
     ::chmod(elsewhere.c_str(), 0600);
-    ASSERT_EQ(::symlink(elsewhere.c_str(),
-                        (folder + "/zov-report-25.02.2014 08-38-24 (3).txt").c_str()),
-              0);
+    ASSERT_EQ(
+        ::symlink(elsewhere.c_str(), (folder + "/zov-report-25.02.2014 08-38-24 (3).txt").c_str()),
+        0);
     fTicks = 0;
     const TBatchResult third = RunBatch({}, 4, fEnvironment);
 

@@ -13,9 +13,18 @@ TEST(CommandLine, EncodingArgument)
         int index;
     };
     const Case cases[] = {
-        {u"-ansi", 0},   {u"-ascii", 1},    {u"-unicode", 2}, {u"-UnicodeBigEndian", 3},
-        {u"-UTF-8", 4},  {u"-utf-16", 5},   {u"a.txt", 5},    {u"-utf8", 5},
-        {u"3", 3},       {u"03", 3},        {u"9", 9},        {u"0", 0},
+        {u"-ansi", 0},
+        {u"-ascii", 1},
+        {u"-unicode", 2},
+        {u"-UnicodeBigEndian", 3},
+        {u"-UTF-8", 4},
+        {u"-utf-16", 5},
+        {u"a.txt", 5},
+        {u"-utf8", 5},
+        {u"3", 3},
+        {u"03", 3},
+        {u"9", 9},
+        {u"0", 0},
         {u"2147483647", 2147483647},
     };
     for (const Case& c : cases) {

@@ -52,10 +52,10 @@ protected:
 
 constexpr int kAnsi = 0, kAscii = 1, kUnicode = 2, kUTF8 = 4;
 
-#define EXPECT_SIZES(result, v1, v2)            \
-    do {                                        \
-        EXPECT_EQ((result).Sizes.Value1, (v1)); \
-        EXPECT_EQ((result).Sizes.Value2, (v2)); \
+#define EXPECT_SIZES(result, v1, v2)                                                               \
+    do {                                                                                           \
+        EXPECT_EQ((result).Sizes.Value1, (v1));                                                    \
+        EXPECT_EQ((result).Sizes.Value2, (v2));                                                    \
     } while (0)
 
 TEST_F(ConvertFile, ReportsTheSizeBeforeAndAfter)
@@ -135,7 +135,9 @@ TEST_F(ConvertFile, WhatCannotBeReadIsNotTouched)
 TEST_F(ConvertFile, IllFormedUTF8IsLeftAsItWas)
 {
     const std::string path = fDir / "a.txt";
-    const std::string bytes = "\xEF\xBB\xBF" "fine\n" "\xC3(\n";
+    const std::string bytes = "\xEF\xBB\xBF"
+                              "fine\n"
+                              "\xC3(\n";
     WriteFile(path, bytes);
     const TConversionResult conversion = Convert(path, kUnicode);
     EXPECT_SIZES(conversion, 0, 0);
@@ -196,8 +198,8 @@ TEST_F(ConvertFile, PermissionsDecideAsForAnyUser)
     EXPECT_EQ(status, 0) << "1: unreadable, 10: read-only, 100: read-only and ill-formed";
     EXPECT_EQ(ReadFile(unreadable), "secret\n");
     EXPECT_EQ(ReadFile(readOnly), "keep me\n");
-    EXPECT_EQ(fDir.Names(), (std::vector<std::string>{"illformed.txt", "readonly.txt",
-                                                      "unreadable.txt"}));
+    EXPECT_EQ(fDir.Names(),
+              (std::vector<std::string>{"illformed.txt", "readonly.txt", "unreadable.txt"}));
 }
 
 TEST_F(ConvertFile, KeepsModeOwnerAndIdentityWhereItMust)
@@ -222,7 +224,9 @@ TEST_F(ConvertFile, KeepsModeOwnerAndIdentityWhereItMust)
     ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
     const ino_t inode = Stat(path).st_ino;
     EXPECT_SIZES(Convert(path, kUnicode), 6, 8);
-    EXPECT_EQ(ReadFile(link), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+    EXPECT_EQ(ReadFile(link), std::string("\xFF\xFE"
+                                          "a\0\r\0\n\0",
+                                          8));
     EXPECT_EQ(Stat(path).st_ino, inode);
     EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
 }
@@ -235,7 +239,8 @@ TEST_F(ConvertFile, ASymbolicLinkStaysALink)
     ASSERT_EQ(::symlink("target.txt", link.c_str()), 0);
     EXPECT_SIZES(Convert(link, kUTF8), 3, 8);
     EXPECT_TRUE(S_ISLNK(Stat(link).st_mode));
-    EXPECT_EQ(ReadFile(target), "\xEF\xBB\xBF" "abc\r\n");
+    EXPECT_EQ(ReadFile(target), "\xEF\xBB\xBF"
+                                "abc\r\n");
 }
 
 TEST_F(ConvertFile, NameThatIsNotUTF8)
@@ -290,7 +295,8 @@ TEST_F(ConvertFile, RewrittenInPlaceWhereANewFileCannotTakeItsPlace)
             },
             true);
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "a\r\n");
+        EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF"
+                                  "a\r\n");
         EXPECT_EQ(Stat(path).st_ino, before.st_ino);
         EXPECT_EQ(Stat(path).st_gid, before.st_gid);
     }

@@ -51,7 +51,8 @@ TEST(FuzzCheck, SetupRoundTripsAndPiecesStayInRange)
     }
     for (int plan = 0; plan < 256; ++plan)
         for (size_t at : {0u, 1u, 2u, 1000u, 4095u})
-            EXPECT_TRUE(fuzzcheck::PieceSize(plan, at) >= 1 && fuzzcheck::PieceSize(plan, at) <= 4096);
+            EXPECT_TRUE(fuzzcheck::PieceSize(plan, at) >= 1 &&
+                        fuzzcheck::PieceSize(plan, at) <= 4096);
 }
 
 struct WrongOutput {
@@ -107,7 +108,8 @@ const WrongOutput kWrongOutputs[] = {
     {"WrongLegacyPage", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, true, 1251},
     {"NeitherReadingRefused", 4, 65001, "82", false, "EF BB BF EF BF BD 0D 0A", 0, true, 932},
     {"SubstituteInUTF8NotCounted", 4, 1252, "FF FE 00 D8", false, "EF BB BF EF BF BD 0D 0A", 0},
-    {"SurrogateLostInUnicode", 2, 1252, "FF FE 00 D8 41 00", false, "FF FE FD FF 41 00 0D 00 0A 00", 0},
+    {"SurrogateLostInUnicode", 2, 1252, "FF FE 00 D8 41 00", false, "FF FE FD FF 41 00 0D 00 0A 00",
+     0},
     {"SurrogateDroppedInUTF8", 4, 1252, "FF FE 00 D8 41 00", false, "EF BB BF 41 0D 0A", 0},
     {"OddByteKept", 3, 1252, "FF FE 41 00 42", false, "FE FF 00 41 00 0D 00 0A 00 42", 0},
     {"BigEndianSwapped", 3, 1252, "FF FE 41 00", false, "FE FF 41 00 0D 00 0A 00", 0},

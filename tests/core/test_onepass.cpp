@@ -78,14 +78,13 @@ testing::AssertionResult SameAsIcu(const std::string& aSource, const TEncoding* 
         size_t at = 0;
         while (at < one.out.size() && at < icu.out.size() && one.out[at] == icu.out[at])
             ++at;
-        return failure() << "output differs at byte " << at << ": one pass "
-                         << Excerpt(one.out, at) << ", ICU " << Excerpt(icu.out, at);
+        return failure() << "output differs at byte " << at << ": one pass " << Excerpt(one.out, at)
+                         << ", ICU " << Excerpt(icu.out, at);
     }
     if (one.replaced != icu.replaced)
         return failure() << one.replaced << " replaced in one pass, " << icu.replaced << " by ICU";
     if (one.readCodePage != icu.readCodePage)
-        return failure() << "read again in " << one.readCodePage << " against "
-                         << icu.readCodePage;
+        return failure() << "read again in " << one.readCodePage << " against " << icu.readCodePage;
     return testing::AssertionSuccess();
 }
 
@@ -163,9 +162,9 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
         text += "\r\n";
         for (char32_t c = 0; c < 0x250; c += c < 0x100 ? 1 : 7)
             text += UTF8(c);
-        for (char32_t c : {U'Ά', U'Ω', U'Ж', U'ё', U'א', U'ก', U'‘', U'”', U'—', U'…', U'€',
-                           U'™', U'\uE000', U'\uF8FF', U'\uFEFF', U'\uFFFD', U'\uFFFE',
-                           U'😀', U'\U0010FFFD'})
+        for (char32_t c :
+             {U'Ά', U'Ω', U'Ж', U'ё', U'א', U'ก', U'‘', U'”', U'—', U'…', U'€', U'™', U'\uE000',
+              U'\uF8FF', U'\uFEFF', U'\uFFFD', U'\uFFFE', U'😀', U'\U0010FFFD'})
             text += UTF8(c);
         for (size_t piece : {size_t(0), size_t(5)})
             ASSERT_TRUE(SameAsIcu(text, page, noMark, piece)) << "sample characters";
@@ -188,8 +187,8 @@ TEST(OnePass, SingleByteTablesHoldEveryCharacterIcuWrites)
         const std::vector<int> expected = oracle::BytesOfCharacters(name.c_str());
         for (uint32_t c = 0; c < 0x10000; ++c) {
             const int byte = expected[c];
-            ASSERT_EQ(tables->byteOf[c], byte < 0 ? codecs::TSingleByteTables::kNoByte
-                                                  : static_cast<uint16_t>(byte))
+            ASSERT_EQ(tables->byteOf[c],
+                      byte < 0 ? codecs::TSingleByteTables::kNoByte : static_cast<uint16_t>(byte))
                 << "U+" << std::hex << c;
         }
     }
@@ -289,9 +288,9 @@ TEST(OnePass, IllFormedUTF8WhereverItStands)
     while (text.size() < 200)
         text += UTF8(U'a') + "\r\n" + UTF8(U'é') + UTF8(U'€') + " " + UTF8(U'😀') + "\n" +
                 UTF8(U'ß') + "xy\r" + UTF8(U'中');
-    const char* const bad[] = {"FF", "C3", "80", "ED A0 80", "ED BF BF", "C0 AF", "C1 BF",
-                               "E0 9F BF", "F0 8F BF BF", "F4 90 80 80", "F5 80 80 80",
-                               "E2 82", "F0 9F 98", "FE", "C2 C2"};
+    const char* const bad[] = {"FF",          "C3",    "80",       "ED A0 80",    "ED BF BF",
+                               "C0 AF",       "C1 BF", "E0 9F BF", "F0 8F BF BF", "F4 90 80 80",
+                               "F5 80 80 80", "E2 82", "F0 9F 98", "FE",          "C2 C2"};
     const TEncoding* ansi1252 = TEncoding::GetEncoding(1252);
     const TEncoding* ansi65001 = TEncoding::UTF8();
     for (size_t at = 0; at <= text.size(); ++at) {
@@ -306,8 +305,8 @@ TEST(OnePass, IllFormedUTF8WhereverItStands)
                 ASSERT_TRUE(SameAsIcu(marked, TEncoding::Unicode(), {ansi1252, nullptr}, piece));
                 ASSERT_TRUE(SameAsIcu(marked, ansi1252, {ansi1252, nullptr}, piece));
                 // Without it, in a UTF-8 locale: read again as Windows-1252.
-                ASSERT_TRUE(SameAsIcu(body, ansi65001, NoMarkReadingFor(ansi65001, "en_US.UTF-8"),
-                                      piece));
+                ASSERT_TRUE(
+                    SameAsIcu(body, ansi65001, NoMarkReadingFor(ansi65001, "en_US.UTF-8"), piece));
             }
         }
     }
@@ -326,12 +325,21 @@ TEST(OnePass, EveryOddCharacterWhereverItStands)
         std::vector<std::string> odd;
     };
     const Form forms[] = {
-        {"UTF-8", "windows-1252", "\xEF\xBB\xBF", 0,
+        {"UTF-8",
+         "windows-1252",
+         "\xEF\xBB\xBF",
+         0,
          {UTF8(U'😀'), UTF8(U'Ж'), UTF8(U'\uFEFF'), "\r", "\n\r", "\r\n", "\r\r\n"}},
-        {"UTF-16LE", "windows-1252", "\xFF\xFE", 2,
+        {"UTF-16LE",
+         "windows-1252",
+         "\xFF\xFE",
+         2,
          {UTF16(0xD83D, false) + UTF16(0xDE00, false), UTF16(0xDE00, false), UTF16(0xD83D, false),
           UTF16(0x0416, false), UTF16('\r', false), UTF16('\n', false) + UTF16('\r', false)}},
-        {"UTF-16BE", "windows-1252", "\xFE\xFF", 3,
+        {"UTF-16BE",
+         "windows-1252",
+         "\xFE\xFF",
+         3,
          {UTF16(0xD83D, true) + UTF16(0xDE00, true), UTF16(0xDE00, true), UTF16(0xD83D, true),
           UTF16(0x0416, true), UTF16('\r', true), UTF16('\n', true) + UTF16('\r', true)}},
         {"Windows-1253", "windows-1253", "", 1, {"\xAA", "\xC1", "\x80", "\r", "\n\r"}},
@@ -371,10 +379,10 @@ TEST(OnePass, UnassignedBytesAreRefusedAlike)
         const char* ansi;
         const char* locale;
     };
-    const Reading readings[] = {{"windows-1253", "el_GR"},        {"ISO-8859-8", "he_IL"},
-                                {"CP1255", "he_IL"},              {"TIS-620", "th_TH"},
-                                {"UTF-8", "el_GR.UTF-8"},         {"UTF-8", "he_IL.UTF-8"},
-                                {"UTF-8", "th_TH.UTF-8"},         {"US-ASCII", "C"}};
+    const Reading readings[] = {{"windows-1253", "el_GR"}, {"ISO-8859-8", "he_IL"},
+                                {"CP1255", "he_IL"},       {"TIS-620", "th_TH"},
+                                {"UTF-8", "el_GR.UTF-8"},  {"UTF-8", "he_IL.UTF-8"},
+                                {"UTF-8", "th_TH.UTF-8"},  {"US-ASCII", "C"}};
     for (const Reading& reading : readings) {
         const TEncoding* ansi = TEncoding::GetEncoding(std::string(reading.ansi));
         const TNoMarkReading noMark = NoMarkReadingFor(ansi, reading.locale);

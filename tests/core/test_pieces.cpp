@@ -72,8 +72,8 @@ Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAns
     Outcome outcome;
     try {
         TTranscodeResult result;
-        outcome.out = TranscodeBytes(aSource, target ? target : aAnsi, NoMark(aAnsi), aPieceSize,
-                                     &result);
+        outcome.out =
+            TranscodeBytes(aSource, target ? target : aAnsi, NoMark(aAnsi), aPieceSize, &result);
         outcome.replaced = result.Replaced;
         outcome.readCodePage = result.FellBackTo ? result.FellBackTo->CodePage() : 0;
     } catch (const EEncodingError&) {
@@ -115,10 +115,14 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
                 {
                     const IcuOnly icuOnly;
                     const Outcome icu = Transcode(source, target, ansi, 3);
-                    ASSERT_EQ(icu.refused, whole.refused) << Where(s, target, ansiCodePage) << ", ICU";
-                    ASSERT_EQ(ToHex(icu.out), ToHex(whole.out)) << Where(s, target, ansiCodePage) << ", ICU";
-                    ASSERT_EQ(icu.replaced, whole.replaced) << Where(s, target, ansiCodePage) << ", ICU";
-                    ASSERT_EQ(icu.readCodePage, whole.readCodePage) << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.refused, whole.refused)
+                        << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(ToHex(icu.out), ToHex(whole.out))
+                        << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.replaced, whole.replaced)
+                        << Where(s, target, ansiCodePage) << ", ICU";
+                    ASSERT_EQ(icu.readCodePage, whole.readCodePage)
+                        << Where(s, target, ansiCodePage) << ", ICU";
                 }
                 for (size_t piece : kPieceSizes) {
                     const Outcome pieces = Transcode(source, target, ansi, piece);
@@ -229,8 +233,10 @@ TEST(Pieces, IllFormedUTF8IsRefusedWhereverItStandsAndWhateverTheBuffer)
     for (const char* bad : randomtext::kIllFormedUTF8) {
         // Right after the mark, inside the first pieces, in the middle,
         // after a character cut short, at the very end.
-        for (size_t at : {size_t(0), size_t(1), size_t(6), text.size() / 2, size_t(7), text.size()}) {
-            const std::string source = "\xEF\xBB\xBF" + text.substr(0, at) + Hex(bad) + text.substr(at);
+        for (size_t at :
+             {size_t(0), size_t(1), size_t(6), text.size() / 2, size_t(7), text.size()}) {
+            const std::string source =
+                "\xEF\xBB\xBF" + text.substr(0, at) + Hex(bad) + text.substr(at);
             for (size_t bufferSize : kBufferSizes) {
                 SCOPED_TRACE(std::string(bad) + " at " + std::to_string(at) + ", buffer " +
                              std::to_string(bufferSize));

@@ -15,7 +15,7 @@ namespace {
 
 struct TWay {
     const char* name;
-    bool hardLinked;  // more than one name: rewritten in place
+    bool hardLinked; // more than one name: rewritten in place
     int target;
     const char* source; // "utf8": Text(); "utf16": Text() converted to UTF-16
 };
@@ -36,8 +36,8 @@ bool FailureIsHarmless(TStep aStep)
 // Steps whose failure is the state folder's, which the reason must name.
 bool IsStateFolderStep(TStep aStep)
 {
-    return aStep == TStep::StageWrite || aStep == TStep::RecordWrite ||
-           aStep == TStep::StageSync || aStep == TStep::RecordLink || aStep == TStep::StateSync;
+    return aStep == TStep::StageWrite || aStep == TStep::RecordWrite || aStep == TStep::StageSync ||
+           aStep == TStep::RecordLink || aStep == TStep::StateSync;
 }
 
 class ReplaceFaults : public ReplaceTest {

@@ -226,10 +226,12 @@ TEST_F(ReplacePaths, StaleTemporariesGoLiveOnesStay)
 
     ForgetCleanedFolders();
     Convert(fPath, kUnicode);
-    EXPECT_EQ(fDir.Names(), (std::vector<std::string>{".trovane-0123456789.tmp",
-                                                      ".trovane-ABCDEFGHIJ.tmp",
-                                                      ".trovane-zzzzzzzzzz.tmp", "a.txt"}));
-    EXPECT_EQ(ReadFile(fPath), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+    EXPECT_EQ(fDir.Names(),
+              (std::vector<std::string>{".trovane-0123456789.tmp", ".trovane-ABCDEFGHIJ.tmp",
+                                        ".trovane-zzzzzzzzzz.tmp", "a.txt"}));
+    EXPECT_EQ(ReadFile(fPath), std::string("\xFF\xFE"
+                                           "a\0\r\0\n\0",
+                                           8));
 }
 
 TEST_F(ReplacePaths, ReaderRewindsAndWriterStartsAgain)

@@ -224,7 +224,9 @@ TEST_F(ReplaceRaces, TwoRunsThatBothReadTheFileOneWinsTheOtherRefuses)
             secondRead.Wait();
         }));
         const TConversionResult conversion = Convert(file, kUnicode);
-        ::_exit(conversion.Failure.empty() ? 0 : conversion.Reason == "changed while converting" ? 1 : 2);
+        ::_exit(conversion.Failure.empty()                        ? 0
+                : conversion.Reason == "changed while converting" ? 1
+                                                                  : 2);
     }
     firstRead.Wait();
     SetFaultHook(AtCommit([&] { secondRead.Tell(); }));

@@ -110,8 +110,7 @@ TEST_F(RewriteRecovery, AFileThatChangedSinceIsNeverWrittenOver)
         const char* said;
     };
     const Case cases[] = {
-        {"one byte of the old content changed",
-         [](RewriteRecovery& t) { t.WriteAt(9000, "#"); },
+        {"one byte of the old content changed", [](RewriteRecovery& t) { t.WriteAt(9000, "#"); },
          "changed since an interrupted rewrite; left as it is"},
         {"new blocks, then a foreign one",
          [](RewriteRecovery& t) {
@@ -128,8 +127,7 @@ TEST_F(RewriteRecovery, AFileThatChangedSinceIsNeverWrittenOver)
              WriteFile(t.fPath, t.fOld);
          },
          "gone or replaced since an interrupted rewrite; nothing done"},
-        {"removed",
-         [](RewriteRecovery& t) { ::unlink(t.fPath.c_str()); },
+        {"removed", [](RewriteRecovery& t) { ::unlink(t.fPath.c_str()); },
          "gone or replaced since an interrupted rewrite; nothing done"},
     };
     for (const Case& c : cases) {

@@ -23,8 +23,10 @@ protected:
         WriteFile(fDir / "a.txt", "first\n");
         WriteFile(fDir / "big.txt", std::string(4500, 'x') + "\n");
         WriteFile(fDir / "c.txt", "third\n");
-        fEntries = {{fDir / "a.txt", true}, {fDir / "skipped.txt", false},
-                    {fDir / "big.txt", true}, {fDir / "c.txt", true}};
+        fEntries = {{fDir / "a.txt", true},
+                    {fDir / "skipped.txt", false},
+                    {fDir / "big.txt", true},
+                    {fDir / "c.txt", true}};
     }
     ~RunControl() override { SetEngineBufferSize(fSavedBufferSize); }
 

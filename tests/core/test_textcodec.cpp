@@ -21,8 +21,9 @@ TEST(TargetEncoding, TableOfTheSixTargets)
         const char* preamble;
     };
     const Row rows[] = {
-        {"ANSI", 1252, ""},        {"ASCII", 20127, ""},      {"Unicode", 1200, "FF FE"},
-        {"Unicode Big Endian", 1201, "FE FF"}, {"UTF-8", 65001, "EF BB BF"}, {"UTF-7", 65000, ""},
+        {"ANSI", 1252, ""},           {"ASCII", 20127, ""},
+        {"Unicode", 1200, "FF FE"},   {"Unicode Big Endian", 1201, "FE FF"},
+        {"UTF-8", 65001, "EF BB BF"}, {"UTF-7", 65000, ""},
     };
     for (int i = 0; i < TargetEncodingCount; ++i) {
         SCOPED_TRACE(rows[i].name);
@@ -66,10 +67,10 @@ TEST(Decoding, BytesACharacterSetLacksAreRefusedNotSubstituted)
         const char* bytes;
     };
     const Case cases[] = {
-        {"UTF-8", "61 E9 62"},         // ill formed
-        {"windows-1253", "61 D2"},     // a byte Greek leaves unassigned
-        {"windows-932", "82 A0 80"},   // not Shift-JIS
-        {"EUC-JP", "A4"},              // cut short
+        {"UTF-8", "61 E9 62"},       // ill formed
+        {"windows-1253", "61 D2"},   // a byte Greek leaves unassigned
+        {"windows-932", "82 A0 80"}, // not Shift-JIS
+        {"EUC-JP", "A4"},            // cut short
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.charset);
@@ -87,13 +88,31 @@ TEST(NoMarkReading, LegacyCodePageOfTheLocalesLanguage)
         int codePage;
     };
     const Case cases[] = {
-        {"", 1252},           {"C", 1252},          {"POSIX", 1252},       {"C.UTF-8", 1252},
-        {"en_US.UTF-8", 1252}, {"de_DE@euro", 1252}, {"xx_YY.UTF-8", 1252}, {"pl_PL.UTF-8", 1250},
-        {"sr_RS.UTF-8", 1251}, {"sr_RS.UTF-8@latin", 1250}, {"ru_RU.UTF-8", 1251},
-        {"uk_UA", 1251},       {"el_GR.UTF-8", 1253}, {"tr_TR.UTF-8", 1254}, {"he_IL.UTF-8", 1255},
-        {"ar_EG.UTF-8", 1256}, {"lt_LT.UTF-8", 1257}, {"vi_VN.UTF-8", 1258}, {"th_TH.UTF-8", 874},
-        {"ja_JP.UTF-8", 932},  {"ko_KR.UTF-8", 949},  {"zh_CN.UTF-8", 936},  {"zh_SG.UTF-8", 936},
-        {"zh_TW.UTF-8", 950},  {"zh_HK.UTF-8", 950},
+        {"", 1252},
+        {"C", 1252},
+        {"POSIX", 1252},
+        {"C.UTF-8", 1252},
+        {"en_US.UTF-8", 1252},
+        {"de_DE@euro", 1252},
+        {"xx_YY.UTF-8", 1252},
+        {"pl_PL.UTF-8", 1250},
+        {"sr_RS.UTF-8", 1251},
+        {"sr_RS.UTF-8@latin", 1250},
+        {"ru_RU.UTF-8", 1251},
+        {"uk_UA", 1251},
+        {"el_GR.UTF-8", 1253},
+        {"tr_TR.UTF-8", 1254},
+        {"he_IL.UTF-8", 1255},
+        {"ar_EG.UTF-8", 1256},
+        {"lt_LT.UTF-8", 1257},
+        {"vi_VN.UTF-8", 1258},
+        {"th_TH.UTF-8", 874},
+        {"ja_JP.UTF-8", 932},
+        {"ko_KR.UTF-8", 949},
+        {"zh_CN.UTF-8", 936},
+        {"zh_SG.UTF-8", 936},
+        {"zh_TW.UTF-8", 950},
+        {"zh_HK.UTF-8", 950},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LegacyCodePage(c.locale), c.codePage) << c.locale;
@@ -137,9 +156,9 @@ TEST(MarkDetection, FirstMatchingMarkAtTheStartWins)
         {"FF FE 41 00", TEncoding::Unicode(), 2},
         {"FF FE 00 00", TEncoding::Unicode(), 2}, // a UTF-32 mark is not known
         {"FE FF 00 41", TEncoding::BigEndianUnicode(), 2},
-        {"EF BB", ansi, 0},                       // shorter than the mark
-        {"61 EF BB BF", ansi, 0},                 // not at the start
-        {"2B 2F 76 38", ansi, 0},                 // no UTF-7 mark either
+        {"EF BB", ansi, 0},       // shorter than the mark
+        {"61 EF BB BF", ansi, 0}, // not at the start
+        {"2B 2F 76 38", ansi, 0}, // no UTF-7 mark either
         {"", ansi, 0},
     };
     for (const Case& c : cases) {

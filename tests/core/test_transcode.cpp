@@ -68,19 +68,23 @@ const ByteCase kByteCases[] = {
     {"EmptyToAnsi65001", 65001, "", ANSI, "EF BB BF", 0},
     {"OnlyAMarkHasNoLines", 1252, "EF BB BF", ANSI, "", 0},
     // Marks are replaced; the last line gains CR LF.
-    {"UTF8MarkToUnicode", 1252, "EF BB BF 61 62 63", Unicode, "FF FE 61 00 62 00 63 00 0D 00 0A 00", 0},
+    {"UTF8MarkToUnicode", 1252, "EF BB BF 61 62 63", Unicode, "FF FE 61 00 62 00 63 00 0D 00 0A 00",
+     0},
     {"BigEndianToUnicode", 1252, "FE FF 00 41", Unicode, "FF FE 41 00 0D 00 0A 00", 0},
     {"UnicodeToBigEndian", 1252, "FF FE 41 00", BigEndian, "FE FF 00 41 00 0D 00 0A", 0},
     {"OddLastByteIgnored", 1252, "FF FE 41 00 42", ANSI, "41 0D 0A", 0},
     {"OddLastByteIgnoredBigEndian", 1252, "FE FF 00 41 00", Unicode, "FF FE 41 00 0D 00 0A 00", 0},
     {"SecondMarkIsContent", 1252, "EF BB BF EF BB BF 41", UTF8, "EF BB BF EF BB BF 41 0D 0A", 0},
-    {"UTF32MarkReadAsUTF16", 1252, "FF FE 00 00 41 00", Unicode, "FF FE 00 00 41 00 0D 00 0A 00", 0},
+    {"UTF32MarkReadAsUTF16", 1252, "FF FE 00 00 41 00", Unicode, "FF FE 00 00 41 00 0D 00 0A 00",
+     0},
     {"ShortMarkIsAnsi", 1252, "EF BB", UTF8, "EF BB BF C3 AF C2 BB 0D 0A", 0},
     {"NoMarkIsAnsiEvenIfUTF8", 1252, "C3 A9", UTF8, "EF BB BF C3 83 C2 A9 0D 0A", 0},
     {"NoMarkOn65001IsUTF8", 65001, "C3 A9", UTF8, "EF BB BF C3 A9 0D 0A", 0},
     // Not UTF-8 throughout: the whole text is Windows-1252, the last byte too.
-    {"IllFormedOn65001IsReadAs1252", 65001, "C3 A9 0A 61 E9", ANSI, "EF BB BF C3 83 C2 A9 0D 0A 61 C3 A9 0D 0A", 0},
-    {"Undefined1252BytesKeepTheirValue", 1252, "81 8D 8F 90 9D", UTF8, "EF BB BF C2 81 C2 8D C2 8F C2 90 C2 9D 0D 0A", 0},
+    {"IllFormedOn65001IsReadAs1252", 65001, "C3 A9 0A 61 E9", ANSI,
+     "EF BB BF C3 83 C2 A9 0D 0A 61 C3 A9 0D 0A", 0},
+    {"Undefined1252BytesKeepTheirValue", 1252, "81 8D 8F 90 9D", UTF8,
+     "EF BB BF C2 81 C2 8D C2 8F C2 90 C2 9D 0D 0A", 0},
     {"Undefined1252BytesRoundTrip", 1252, "81 8D 8F 90 9D", ANSI, "81 8D 8F 90 9D 0D 0A", 0},
     // Line ends.
     {"LoneLF", 1252, "61 0A 62", UTF8, "EF BB BF 61 0D 0A 62 0D 0A", 0},
@@ -91,27 +95,35 @@ const ByteCase kByteCases[] = {
     {"OnlyCRLF", 1252, "0D 0A", ANSI, "0D 0A", 0},
     {"OnlyLF", 1252, "0A", ANSI, "0D 0A", 0},
     {"OnlyCR", 1252, "0D", ANSI, "0D 0A", 0},
-    {"UnicodeLineEnds", 1252, "FF FE 61 00 0A 00 0D 00 0D 00 0A 00", UTF8, "EF BB BF 61 0D 0A 0D 0A 0D 0A", 0},
-    {"CRLFAcrossPieces", 1252, "FF FE 61 00 0D 00 0A 00 62 00", BigEndian, "FE FF 00 61 00 0D 00 0A 00 62 00 0D 00 0A", 0},
+    {"UnicodeLineEnds", 1252, "FF FE 61 00 0A 00 0D 00 0D 00 0A 00", UTF8,
+     "EF BB BF 61 0D 0A 0D 0A 0D 0A", 0},
+    {"CRLFAcrossPieces", 1252, "FF FE 61 00 0D 00 0A 00 62 00", BigEndian,
+     "FE FF 00 61 00 0D 00 0A 00 62 00 0D 00 0A", 0},
     {"OtherBreaksStayInTheLine", 1252, "61 0C 0B 85 62", ANSI, "61 0C 0B 85 62 0D 0A", 0},
-    {"LineSeparatorStaysInTheLine", 1252, "EF BB BF 61 E2 80 A8 C2 85 62", UTF8, "EF BB BF 61 E2 80 A8 C2 85 62 0D 0A", 0},
-    {"NulIsAnOrdinaryCharacter", 1252, "61 00 62 0A 63", UTF8, "EF BB BF 61 00 62 0D 0A 63 0D 0A", 0},
+    {"LineSeparatorStaysInTheLine", 1252, "EF BB BF 61 E2 80 A8 C2 85 62", UTF8,
+     "EF BB BF 61 E2 80 A8 C2 85 62 0D 0A", 0},
+    {"NulIsAnOrdinaryCharacter", 1252, "61 00 62 0A 63", UTF8, "EF BB BF 61 00 62 0D 0A 63 0D 0A",
+     0},
     // Each target's own form.
-    {"SupplementaryToUnicode", 1252, "EF BB BF F0 9F 98 80", Unicode, "FF FE 3D D8 00 DE 0D 00 0A 00", 0},
-    {"SupplementaryToBigEndian", 1252, "EF BB BF F0 9F 98 80", BigEndian, "FE FF D8 3D DE 00 00 0D 00 0A", 0},
+    {"SupplementaryToUnicode", 1252, "EF BB BF F0 9F 98 80", Unicode,
+     "FF FE 3D D8 00 DE 0D 00 0A 00", 0},
+    {"SupplementaryToBigEndian", 1252, "EF BB BF F0 9F 98 80", BigEndian,
+     "FE FF D8 3D DE 00 00 0D 00 0A", 0},
     {"UTF7", 1252, "EF BB BF 41 E2 89 A2 CE 91 2E", UTF7, "41 2B 49 6D 49 44 6B 51 2E 0D 0A", 0},
     {"UTF7NoMarkOnSameText", 1252, "EF BB BF 48 69", UTF7, "48 69 0D 0A", 0},
     // Unpaired surrogates: kept by UTF-16 and UTF-7, the replacement
     // character in UTF-8, counted like any character a target lacks.
-    {"LoneSurrogateToUnicode", 1252, "FF FE 00 D8 41 00", Unicode, "FF FE 00 D8 41 00 0D 00 0A 00", 0},
+    {"LoneSurrogateToUnicode", 1252, "FF FE 00 D8 41 00", Unicode, "FF FE 00 D8 41 00 0D 00 0A 00",
+     0},
     {"LoneSurrogateToBigEndian", 1252, "FF FE 00 DC", BigEndian, "FE FF DC 00 00 0D 00 0A", 0},
     {"LoneSurrogateToUTF8", 1252, "FF FE 00 D8 41 00", UTF8, "EF BB BF EF BF BD 41 0D 0A", 1},
-    {"LoneSurrogatesTo65001Ansi", 65001, "FE FF DC 00 D8 00", ANSI, "EF BB BF EF BF BD EF BF BD 0D 0A", 2},
+    {"LoneSurrogatesTo65001Ansi", 65001, "FE FF DC 00 D8 00", ANSI,
+     "EF BB BF EF BF BD EF BF BD 0D 0A", 2},
     {"LoneSurrogateToUTF7", 1252, "FF FE 00 D8", UTF7, "2B 32 41 41 0D 0A", 0},
     {"LoneSurrogateToAscii", 1252, "FF FE 00 D8 41 00", ASCII, "3F 41 0D 0A", 1},
     // Characters the target lacks: a look-alike, else "?".
-    {"AsciiLookAlikes", 1252, "EF BB BF C4 80 E2 80 9C 78 E2 80 9D E2 80 94 C3 A9 E2 82 AC D0 96", ASCII,
-     "41 22 78 22 2D 65 3F 3F 0D 0A", 7},
+    {"AsciiLookAlikes", 1252, "EF BB BF C4 80 E2 80 9C 78 E2 80 9D E2 80 94 C3 A9 E2 82 AC D0 96",
+     ASCII, "41 22 78 22 2D 65 3F 3F 0D 0A", 7},
     {"AnsiLookAlikes", 1252, "EF BB BF C4 80 C5 91 E2 82 AC D0 96", ANSI, "41 6F 80 3F 0D 0A", 3},
     {"AsciiNeverAbove7F", 1252, "80 FF E9", ASCII, "3F 79 65 0D 0A", 3},
     {"AnsiCyrillic1251", 1251, "EF BB BF D0 96 C3 A9 4C", ANSI, "C6 65 4C 0D 0A", 1},
@@ -130,12 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Bytes, testing::ValuesIn(kByteCases), CaseName);
 TEST(StrictUTF8, IllFormedContentIsRefusedWholeWhereverItStands)
 {
     const char* cases[] = {
-        "EF BB BF 61 FF",          // a byte that never starts a character
-        "EF BB BF 61 C3",          // cut short at the end
-        "EF BB BF ED A0 80",       // an encoded surrogate
-        "EF BB BF C0 80",          // overlong
-        "EF BB BF F4 90 80 80",    // beyond U+10FFFF
-        "EF BB BF 61 0A 80 62",    // a lone continuation byte
+        "EF BB BF 61 FF",       // a byte that never starts a character
+        "EF BB BF 61 C3",       // cut short at the end
+        "EF BB BF ED A0 80",    // an encoded surrogate
+        "EF BB BF C0 80",       // overlong
+        "EF BB BF F4 90 80 80", // beyond U+10FFFF
+        "EF BB BF 61 0A 80 62", // a lone continuation byte
     };
     const TEncoding* ansi = Ansi(1252);
     for (const char* input : cases) {
@@ -185,7 +197,8 @@ TEST(RandomText, UnicodeTargetsGiveBackTheLines)
         for (const Output& output : outputs) {
             SCOPED_TRACE(std::string(source.charset) + " -> " + output.charset + " round " +
                          std::to_string(round));
-            const std::string whole = TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi);
+            const std::string whole =
+                TranscodeBytes(input, TargetEncoding(output.target, ansi), ansi);
             const std::string mark(output.mark);
             ASSERT_EQ(whole.substr(0, mark.size()), mark);
             EXPECT_EQ(oracle::Decode(output.charset, whole.substr(mark.size())), expected);

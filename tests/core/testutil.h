@@ -52,8 +52,7 @@ struct ProgramRun {
 // aEnvironment ("NAME=value") added; as "nobody" with aUnprivileged when
 // the tests run as root.
 ProgramRun RunProgram(const std::string& aProgram, const std::vector<std::string>& aArguments,
-                      const std::string& aFolder,
-                      const std::vector<std::string>& aEnvironment = {},
+                      const std::string& aFolder, const std::vector<std::string>& aEnvironment = {},
                       bool aUnprivileged = false);
 
 } // namespace testutil

@@ -19,9 +19,8 @@ struct TKeepContext {
 
 // ICU calls an unpaired surrogate of UTF-16 ill-formed; the engine keeps
 // it, and so does this callback. Anything else stays an error.
-void KeepUnpairedSurrogate(const void* aContext, UConverterToUnicodeArgs* aArgs,
-                           const char* aUnits, int32_t aLength, UConverterCallbackReason aReason,
-                           UErrorCode* aStatus)
+void KeepUnpairedSurrogate(const void* aContext, UConverterToUnicodeArgs* aArgs, const char* aUnits,
+                           int32_t aLength, UConverterCallbackReason aReason, UErrorCode* aStatus)
 {
     if (aReason != UCNV_ILLEGAL || aLength != 2)
         return;
