@@ -7,7 +7,6 @@
 #pragma once
 
 #include "codepages.h"
-#include "lazyencoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -123,6 +122,34 @@ std::string LocaleName();
 // Vietnamese, 874 Thai, 932 Japanese, 936 and 950 Chinese (simplified,
 // traditional), 949 Korean; 1252 for every other language, C and POSIX.
 int LegacyCodePage(std::string_view aLocaleName);
+
+// An encoding named by its code page and made only where it is used:
+// building a code page's converter costs more than a small file's whole
+// conversion, and most runs never read a file in their fallback encoding.
+class TLazyEncoding {
+public:
+    TLazyEncoding(const TEncoding* aEncoding = nullptr) : fEncoding(aEncoding) {}
+    static TLazyEncoding OfCodePage(int aCodePage)
+    {
+        TLazyEncoding lazy;
+        lazy.fCodePage = aCodePage;
+        return lazy;
+    }
+
+    // The encoding (TEncoding::GetEncoding at each call for a code page:
+    // shared objects, so no state here changes); null for none.
+    const TEncoding* Get() const
+    {
+        return fEncoding || !fCodePage ? fEncoding : TEncoding::GetEncoding(fCodePage);
+    }
+    const TEncoding* operator->() const { return Get(); }
+    explicit operator bool() const { return fEncoding || fCodePage; }
+    bool operator==(std::nullptr_t) const { return !*this; }
+
+private:
+    const TEncoding* fEncoding = nullptr;
+    int fCodePage = 0;
+};
 
 // How a file without a byte-order mark is read: in First; when its bytes are
 // not valid there, the file is read again from its start in Fallback; with
