@@ -34,7 +34,7 @@ expect 'trovane a.txt ' ''
 expect 'trovane ' ''
 
 # File names come from bash itself where nothing is offered.
-spec=$(complete -p trovane)
-[[ $spec == *'-o default'* && $spec == *'-F _trovane'* ]] ||
-    { echo "completion is not set up with file names: $spec"; status=1; }
+setup=$(complete -p trovane)
+[[ $setup == *'-o default'* && $setup == *'-F _trovane'* ]] ||
+    { echo "completion is not set up with file names: $setup"; status=1; }
 exit $status
