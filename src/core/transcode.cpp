@@ -190,28 +190,6 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
 
 namespace {
 
-// A text in memory, handed out in pieces of a fixed size.
-class TMemorySource final : public TByteSource {
-public:
-    TMemorySource(std::string_view aBytes, size_t aPieceSize)
-        : fBytes(aBytes), fPieceSize(aPieceSize ? aPieceSize : std::max<size_t>(aBytes.size(), 1))
-    {
-    }
-    size_t Read(char* aBuffer, size_t aSize) override
-    {
-        const size_t size = std::min({aSize, fPieceSize, fBytes.size() - fAt});
-        std::copy_n(fBytes.data() + fAt, size, aBuffer);
-        fAt += size;
-        return size;
-    }
-    void Rewind() override { fAt = 0; }
-
-private:
-    std::string_view fBytes;
-    size_t fPieceSize;
-    size_t fAt = 0;
-};
-
 class TMemorySink final : public TByteSink {
 public:
     void Write(std::string_view aBytes) override { fBytes.append(aBytes); }

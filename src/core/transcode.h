@@ -7,6 +7,7 @@
 #include "textcodec.h"
 #include "textlines.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,29 @@ struct TTranscodeResult {
     // not to be valid in the first one (TNoMarkReading::Fallback); null
     // when that did not happen.
     const TEncoding* FellBackTo = nullptr;
+};
+
+// A text in memory, handed out in pieces of aPieceSize bytes at most (0:
+// as much as the reader asks for). The text must outlive the source.
+class TMemorySource final : public TByteSource {
+public:
+    TMemorySource(std::string_view aBytes, size_t aPieceSize = 0)
+        : fBytes(aBytes), fPieceSize(aPieceSize ? aPieceSize : std::max<size_t>(aBytes.size(), 1))
+    {
+    }
+    size_t Read(char* aBuffer, size_t aSize) override
+    {
+        const size_t size = std::min({aSize, fPieceSize, fBytes.size() - fAt});
+        std::copy_n(fBytes.data() + fAt, size, aBuffer);
+        fAt += size;
+        return size;
+    }
+    void Rewind() override { fAt = 0; }
+
+private:
+    std::string_view fBytes;
+    size_t fPieceSize;
+    size_t fAt = 0;
 };
 
 // Converts everything aSource holds into aTarget (null: aNoMark.First) and

@@ -18,79 +18,11 @@ enum : int {
     kCutShort = 0, // [aIn, aEnd) ends inside the sequence
 };
 
-// The multi-byte sequence at aIn (its first byte is 80 or above): returns
-// its length (2-4) and sets aCodePoint, or kIllFormed, or kCutShort when
-// the bytes there are the start of one but too few.
-inline int ReadSequence(const uint8_t* aIn, const uint8_t* aEnd, uint32_t& aCodePoint)
-{
-    const uint32_t lead = aIn[0];
-    const ptrdiff_t have = aEnd - aIn;
-    auto trail = [](uint32_t aByte) { return (aByte & 0xC0) == 0x80; };
-    if (lead < 0xC2)
-        return kIllFormed; // a trail byte, or an overlong two-byte lead
-    if (lead < 0xE0) {
-        if (have < 2)
-            return kCutShort;
-        if (!trail(aIn[1]))
-            return kIllFormed;
-        aCodePoint = ((lead & 0x1F) << 6) | (aIn[1] & 0x3F);
-        return 2;
-    }
-    if (lead < 0xF0) {
-        // E0 needs A0-BF next (no overlong form), ED 80-9F (no surrogate).
-        const uint32_t low = lead == 0xE0 ? 0xA0 : 0x80;
-        const uint32_t high = lead == 0xED ? 0x9F : 0xBF;
-        if (have < 2)
-            return kCutShort;
-        if (aIn[1] < low || aIn[1] > high)
-            return kIllFormed;
-        if (have < 3)
-            return kCutShort;
-        if (!trail(aIn[2]))
-            return kIllFormed;
-        aCodePoint = ((lead & 0x0F) << 12) | ((aIn[1] & 0x3Fu) << 6) | (aIn[2] & 0x3F);
-        return 3;
-    }
-    if (lead < 0xF5) {
-        // F0 needs 90-BF next (no overlong form), F4 80-8F (up to U+10FFFF).
-        const uint32_t low = lead == 0xF0 ? 0x90 : 0x80;
-        const uint32_t high = lead == 0xF4 ? 0x8F : 0xBF;
-        if (have < 2)
-            return kCutShort;
-        if (aIn[1] < low || aIn[1] > high)
-            return kIllFormed;
-        if (have < 3)
-            return kCutShort;
-        if (!trail(aIn[2]))
-            return kIllFormed;
-        if (have < 4)
-            return kCutShort;
-        if (!trail(aIn[3]))
-            return kIllFormed;
-        aCodePoint = ((lead & 0x07) << 18) | ((aIn[1] & 0x3Fu) << 12) | ((aIn[2] & 0x3Fu) << 6) |
-                     (aIn[3] & 0x3F);
-        return 4;
-    }
-    return kIllFormed;
-}
-
-// ReadSequence without branches for the characters of ordinary text: the
-// one at aIn (at least 4 bytes are there) and its length; slow for
-// four-byte and ill-formed sequences, which ReadSequence must tell apart
-// (their length is then only somewhere to go on from).
-// What a quick read or write gives: a character and its length in units,
-// or the bytes of one as a little-endian word and their count; slow where
-// the branchy way has to decide.
-struct TQuick {
-    uint32_t value;
-    uint32_t size;
-    bool slow;
-};
-
 namespace detail {
 
-// What a lead byte says of the sequence it starts: its length (0: not one
-// QuickRead takes) and the range of the second byte, low to low + span.
+// What a lead byte says of the sequence it starts: its length (0: it starts
+// none) and the range of the second byte, low to low + span. The ranges
+// keep out overlong forms, surrogates and what lies above U+10FFFF.
 struct TLead {
     uint8_t length;
     uint8_t low;
@@ -102,7 +34,7 @@ constexpr TLead LeadOf(unsigned aByte)
     if (aByte < 0x80)
         return {1, 0x00, 0xFF}; // any second byte: it is not part of it
     if (aByte < 0xC2)
-        return {0, 0x80, 0x3F};
+        return {0, 0x80, 0x3F}; // a trail byte, or an overlong two-byte lead
     if (aByte < 0xE0)
         return {2, 0x80, 0x3F};
     if (aByte == 0xE0)
@@ -111,6 +43,12 @@ constexpr TLead LeadOf(unsigned aByte)
         return {3, 0x80, 0x1F}; // no surrogate
     if (aByte < 0xF0)
         return {3, 0x80, 0x3F};
+    if (aByte == 0xF0)
+        return {4, 0x90, 0x2F}; // no overlong form
+    if (aByte < 0xF4)
+        return {4, 0x80, 0x3F};
+    if (aByte == 0xF4)
+        return {4, 0x80, 0x0F}; // up to U+10FFFF
     return {0, 0x80, 0x3F};
 }
 
@@ -127,6 +65,44 @@ inline constexpr TLeads kLeads;
 
 } // namespace detail
 
+// The multi-byte sequence at aIn (its first byte is 80 or above): returns
+// its length (2-4) and sets aCodePoint, or kIllFormed, or kCutShort when
+// the bytes there are the start of one but too few.
+inline int ReadSequence(const uint8_t* aIn, const uint8_t* aEnd, uint32_t& aCodePoint)
+{
+    const detail::TLead lead = detail::kLeads.lead[aIn[0]];
+    const int length = lead.length;
+    if (length < 2)
+        return kIllFormed;
+    const ptrdiff_t have = aEnd - aIn;
+    uint32_t c = aIn[0] & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if (have <= i)
+            return kCutShort;
+        const uint32_t b = aIn[i];
+        // The second byte has a range of its own; the others are any trail.
+        const bool fits = i == 1 ? b - lead.low <= lead.span : (b & 0xC0) == 0x80;
+        if (!fits)
+            return kIllFormed;
+        c = (c << 6) | (b & 0x3F);
+    }
+    aCodePoint = c;
+    return length;
+}
+
+// What a quick read or write gives: a character and its length in units,
+// or the bytes of one as a little-endian word and their count; slow where
+// the branchy way has to decide.
+struct TQuick {
+    uint32_t value;
+    uint32_t size;
+    bool slow;
+};
+
+// ReadSequence without branches for the characters of ordinary text: the
+// one at aIn (at least 4 bytes are there) and its length; slow for
+// four-byte and ill-formed sequences, which ReadSequence must tell apart
+// (their length is then only somewhere to go on from).
 inline TQuick QuickRead(const uint8_t* aIn)
 {
     const uint32_t b0 = aIn[0];
@@ -136,8 +112,8 @@ inline TQuick QuickRead(const uint8_t* aIn)
     const uint32_t length = lead.length;
     const uint32_t two = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
     const uint32_t three = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
-    const bool slow =
-        (length == 0) | (b1 - lead.low > lead.span) | ((length == 3) & ((b2 & 0xC0) != 0x80));
+    const bool slow = (length == 0) | (length == 4) | (b1 - lead.low > lead.span) |
+                      ((length == 3) & ((b2 & 0xC0) != 0x80));
     // The length is never 0, so that a caller moves on.
     return {Pick(length == 1, b0, Pick(length == 2, two, three)), length + (length == 0), slow};
 }

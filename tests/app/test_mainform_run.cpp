@@ -27,6 +27,24 @@ using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::WriteFile;
 
+namespace {
+
+// Lists aNames of aDir in aForm, its reports going to aDir/reports.
+void ListFiles(TMainForm& aForm, const TempDir& aDir, std::initializer_list<const char*> aNames)
+{
+    aForm.RunController->Environment.ReportFolders = {aDir / "reports"};
+    for (const char* name : aNames)
+        aForm.AddFile(aDir / name);
+}
+
+// Where a run is held: inside a file, a piece of it read.
+bool InsideAFile(const trovane::TRunProgress& aProgress)
+{
+    return aProgress.FileBytesRead > 0;
+}
+
+} // namespace
+
 class MainFormRunTest : public QObject {
     Q_OBJECT
 
@@ -72,16 +90,13 @@ private slots:
         const std::string big = BigText();
         WriteFile(dir / "big.txt", big);
         TMainForm form;
-        form.RunController->Environment.ReportFolders = {dir / "reports"};
-        form.AddFile(dir / "big.txt");
+        ListFiles(form, dir, {"big.txt"});
         ShowActive(form);
         std::vector<trovane::TRunProgress> told;
         connect(form.RunController, &TRunController::Progress, this,
                 [&told](const trovane::TRunProgress& aProgress) { told.push_back(aProgress); });
         // Held in the middle of the file.
-        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
-            return aProgress.FileBytesRead > 0;
-        });
+        TRunHold hold(*form.RunController, InsideAFile);
         TRunEnds ends(form.RunController);
         form.btnStart->click();
         QTRY_VERIFY(hold.Reached());
@@ -131,12 +146,9 @@ private slots:
         TempDir dir;
         WriteFile(dir / "big.txt", BigText());
         TMainForm form;
-        form.RunController->Environment.ReportFolders = {dir / "reports"};
-        form.AddFile(dir / "big.txt");
+        ListFiles(form, dir, {"big.txt"});
         ShowActive(form);
-        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
-            return aProgress.FileBytesRead > 0;
-        });
+        TRunHold hold(*form.RunController, InsideAFile);
         TRunEnds ends(form.RunController);
         // A double click: the second click neither stops this run nor
         // starts another one.
@@ -163,9 +175,7 @@ private slots:
         WriteFile(dir / "big.txt", big);
         WriteFile(dir / "c.txt", "last\n");
         TMainForm form;
-        form.RunController->Environment.ReportFolders = {dir / "reports"};
-        for (const char* name : {"a.txt", "big.txt", "c.txt"})
-            form.AddFile(dir / name);
+        ListFiles(form, dir, {"a.txt", "big.txt", "c.txt"});
         ShowActive(form);
         TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
             return aProgress.FilesDone == 1 && aProgress.FileBytesRead > 0 &&
@@ -211,12 +221,9 @@ private slots:
         const std::string big = BigText();
         WriteFile(dir / "big.txt", big);
         TMainForm form;
-        form.RunController->Environment.ReportFolders = {dir / "reports"};
-        form.AddFile(dir / "big.txt");
+        ListFiles(form, dir, {"big.txt"});
         ShowActive(form);
-        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
-            return aProgress.FileBytesRead > 0;
-        });
+        TRunHold hold(*form.RunController, InsideAFile);
         TRunEnds ends(form.RunController);
         form.btnStart->click();
         QTRY_VERIFY(hold.Reached());
@@ -248,12 +255,9 @@ private slots:
         TempDir dir;
         WriteFile(dir / "big.txt", BigText());
         TMainForm form;
-        form.RunController->Environment.ReportFolders = {dir / "reports"};
-        form.AddFile(dir / "big.txt");
+        ListFiles(form, dir, {"big.txt"});
         ShowActive(form);
-        TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
-            return aProgress.FileBytesRead > 0;
-        });
+        TRunHold hold(*form.RunController, InsideAFile);
         TRunEnds ends(form.RunController);
         form.btnStart->click();
         QTRY_VERIFY(hold.Reached());
@@ -280,12 +284,9 @@ private slots:
         WriteFile(dir / "big.txt", big);
         {
             TMainForm form;
-            form.AddFile(dir / "big.txt");
+            ListFiles(form, dir, {"big.txt"});
             form.RefreshControls();
-            form.RunController->Environment.ReportFolders = {dir / "reports"};
-            TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
-                return aProgress.FileBytesRead > 0;
-            });
+            TRunHold hold(*form.RunController, InsideAFile);
             form.btnStart->click();
             QTRY_VERIFY(hold.Reached());
             hold.Release();
@@ -305,9 +306,7 @@ private slots:
         WriteFile(dir / "lossy.txt", "\xEF\xBB\xBFomega \xCF\x89 and \xE2\x84\xA6\n");
         WriteFile(dir / "unchecked.txt", "u\n");
         TMainForm form;
-        form.RunController->Environment.ReportFolders = {dir / "reports"};
-        for (const char* name : {"good.txt", "pipe.txt", "lossy.txt", "unchecked.txt"})
-            form.AddFile(dir / name);
+        ListFiles(form, dir, {"good.txt", "pipe.txt", "lossy.txt", "unchecked.txt"});
         form.CheckListBox1->item(3)->setCheckState(Qt::Unchecked);
         form.ComboBox1->setCurrentIndex(1); // ASCII
         const trovane::TBatchResult result = RunAndWait(form);

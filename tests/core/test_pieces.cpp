@@ -291,24 +291,6 @@ TEST(Pieces, IllFormedUTF8BeyondTheFirstBufferIsRefused)
 // is what is told even when a fault in the text comes later; a text without
 // a mark that turns out not to be UTF-8 in its last piece is read again.
 
-// A text in memory, read in pieces of the engine's size.
-class TextSource final : public TByteSource {
-public:
-    explicit TextSource(std::string aText) : fText(std::move(aText)) {}
-    size_t Read(char* aBuffer, size_t aSize) override
-    {
-        const size_t size = std::min(aSize, fText.size() - fAt);
-        std::copy_n(fText.data() + fAt, size, aBuffer);
-        fAt += size;
-        return size;
-    }
-    void Rewind() override { fAt = 0; }
-
-private:
-    std::string fText;
-    size_t fAt = 0;
-};
-
 // Keeps what it is given; the write numbered aFailAt (from 1) throws.
 class FailingSink final : public TByteSink {
 public:
@@ -343,7 +325,7 @@ TEST(Pieces, LargeTextsGiveTheSameBytesAsSmallPieces)
     const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
     const std::string text = LargeText(6 * EngineBufferSize() + 1000);
     for (const TEncoding* target : {TEncoding::Unicode(), TEncoding::UTF7()}) {
-        TextSource source(text);
+        TMemorySource source(text);
         FailingSink sink;
         const TTranscodeResult result = Transcode(source, sink, target, {ansi, nullptr});
         EXPECT_EQ(result.Replaced, 0);
@@ -357,7 +339,8 @@ TEST(Pieces, AWriteThatFailsStopsTheConversion)
     const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
     for (int failAt : {1, 2, 3, 5}) {
         SCOPED_TRACE("write " + std::to_string(failAt) + " fails");
-        TextSource source(LargeText(8 * EngineBufferSize()));
+        const std::string text = LargeText(8 * EngineBufferSize());
+        TMemorySource source(text);
         FailingSink sink(failAt);
         EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), {ansi, nullptr}), EWriteError);
         EXPECT_EQ(sink.fWrites, failAt) << "nothing is written after the failed write";
@@ -366,7 +349,7 @@ TEST(Pieces, AWriteThatFailsStopsTheConversion)
     // mark: the failed write is what is told.
     std::string text = LargeText(8 * EngineBufferSize());
     text += "\xFF";
-    TextSource source(text);
+    TMemorySource source(text);
     FailingSink sink(2);
     EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), {ansi, nullptr}), EWriteError);
 }
@@ -376,7 +359,7 @@ TEST(Pieces, ATextWithoutAMarkIsReadAgainWhenItsLastPieceIsNotUTF8)
     std::string text = LargeText(5 * EngineBufferSize()).substr(3);
     text += "caf\xE9\n";
     const TNoMarkReading noMark = NoMarkReadingFor(TEncoding::UTF8(), "en_US.UTF-8");
-    TextSource source(text);
+    TMemorySource source(text);
     FailingSink sink;
     const TTranscodeResult result = Transcode(source, sink, TEncoding::Unicode(), noMark);
     ASSERT_NE(result.FellBackTo, nullptr);
