@@ -3,8 +3,9 @@
 # dpkg-shlibdeps works out the libraries the program needs from the binary;
 # the window needs besides them Qt's platform plugins, which no library
 # names, and draws its icon with the SVG plugin. The engine loads
-# libicui18n only when it first needs a look-alike, so no binary names it
-# either: the ICU package of the version built against is named by hand.
+# libicui18n and libuchardet only when it first needs them, so no binary
+# names them either: their packages are named by hand, ICU's of the version
+# built against.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trovane)
@@ -23,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The engine's library, which the program and the window's module share.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
 string(REGEX MATCH "^[0-9]+" TROVANE_ICU_MAJOR "${ICU_VERSION}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu${TROVANE_ICU_MAJOR}, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu${TROVANE_ICU_MAJOR}, libuchardet0, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 # Below the summary line; CPack indents it as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

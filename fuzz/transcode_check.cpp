@@ -1,6 +1,7 @@
 #include "targets.h"
 #include "transcode_check.h"
 
+#include "binaryguard.h"
 #include "errors.h"
 #include "icuoracle.h"
 #include "transcode.h"
@@ -24,9 +25,8 @@ namespace {
 
 constexpr int kTargets = 7; // the six, and none
 
-// The legacy code pages that may read a text without a mark where "ANSI" is
-// UTF-8: single-byte with every byte assigned, single-byte with a gap, and
-// multi-byte.
+// The legacy code pages a UTF-8 locale's language may name: single-byte with
+// every byte assigned, single-byte with a gap, and multi-byte.
 struct TLegacy {
     int codePage;
     const char* charset;
@@ -173,17 +173,19 @@ public:
 };
 
 TOutcome Run(std::string_view aText, const TEncoding* aTarget,
-             const trovane::TNoMarkReading& aNoMark, int aPlan)
+             const trovane::TSourcePolicy& aPolicy, int aPlan)
 {
     TOutcome run;
     TPlannedSource source(aText, aPlan);
     TStringSink sink;
     try {
-        const trovane::TTranscodeResult result = trovane::Transcode(source, sink, aTarget, aNoMark);
+        const trovane::TTranscodeResult result = trovane::Transcode(source, sink, aTarget, aPolicy);
         run.out = std::move(sink.out);
         run.replaced = result.Replaced;
-        run.fellBack = result.FellBackTo != nullptr;
+        run.reading = result.Reading.Encoding->Name();
     } catch (const trovane::EEncodingError&) {
+        run.refused = true;
+    } catch (const trovane::EBinaryFile&) {
         run.refused = true;
     }
     return run;
@@ -214,38 +216,73 @@ TTarget TargetOf(int aTarget, const std::string& aAnsi)
 
 struct TExpected {
     std::optional<TText> text; // nullopt: the source must be refused
-    bool legacy = false;       // read in the legacy code page
+    std::string why;           // why, or why a reading is wrong
 };
 
-// The lines of the source text by the rules, each followed by CR LF: the
-// mark tells the encoding, UTF-16 drops an odd last byte. Without a mark the
-// text is read in the ANSI character set; where that is UTF-8 and the text
-// is not, in the legacy code page. A text that cannot be read so, without
-// any character being substituted, must be refused.
-TExpected ExpectedText(std::string_view aText, const TSetup& aSetup)
+bool StartsWith(std::string_view aText, std::string_view aPrefix)
 {
+    return aText.substr(0, aPrefix.size()) == aPrefix;
+}
+
+// What the reading the engine told (aReading, ICU's name; empty where it
+// refused) must make of the source: the mark tells the encoding (UTF-16
+// drops an odd last byte); without one, a text that is binary must be
+// refused, well-formed UTF-8 must be read as UTF-8 (or, 7-bit text with
+// escapes, in the ISO-2022 form a detector names), and any other reading
+// must decode the whole text without a substitute. The expected text is
+// then the text's lines, each followed by CR LF; a text holding a control
+// character no text holds must be refused.
+TExpected ExpectedText(std::string_view aText, const std::string& aReading)
+{
+    using namespace std::string_view_literals;
     std::optional<TText> text;
-    bool legacy = false;
-    if (aText.substr(0, 3) == "\xEF\xBB\xBF") {
+    std::string mark;
+    if (StartsWith(aText, "\xEF\xBB\xBF")) {
+        mark = "UTF-8";
         text = oracle::Decode("UTF-8", aText.substr(3), TBadBytes::Stop);
-    } else if (aText.substr(0, 2) == "\xFF\xFE" || aText.substr(0, 2) == "\xFE\xFF") {
+    } else if (StartsWith(aText, "\xFF\xFE\0\0"sv) || StartsWith(aText, "\0\0\xFE\xFF"sv)) {
+        mark = aText[0] == '\xFF' ? "UTF-32LE" : "UTF-32BE";
+        text = oracle::Decode(mark.c_str(), aText.substr(4), TBadBytes::Stop);
+    } else if (StartsWith(aText, "\xFF\xFE") || StartsWith(aText, "\xFE\xFF")) {
+        mark = aText[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE";
         std::string_view body = aText.substr(2);
         body = body.substr(0, body.size() & ~size_t(1));
-        text = oracle::Decode(aText[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE", body,
-                              TBadBytes::KeepSurrogates);
+        text = oracle::Decode(mark.c_str(), body, TBadBytes::KeepSurrogates);
         // It cannot fail; if ICU says otherwise, the checks themselves are wrong.
         if (!text)
             throw std::logic_error("ICU cannot read UTF-16");
     } else {
-        text = oracle::Decode(aSetup.ansi.c_str(), aText, TBadBytes::Stop);
-        if (!text && !aSetup.legacy.empty()) {
-            text = oracle::Decode(aSetup.legacy.c_str(), aText, TBadBytes::Stop);
-            legacy = true;
+        if (!trovane::BinarySignature(aText).empty() ||
+            trovane::FirstBinaryControl(aText.data(), aText.size()) < aText.size())
+            return {std::nullopt, "a binary file"};
+        const std::optional<TText> utf8 = oracle::Decode("UTF-8", aText, TBadBytes::Stop);
+        const bool iso2022 = aReading.rfind("ISO_2022", 0) == 0;
+        if (utf8 && !iso2022) {
+            if (aReading.empty())
+                return {TText(), "well-formed UTF-8 refused"};
+            if (aReading != "UTF-8")
+                return {TText(), "well-formed UTF-8 read as " + aReading};
+            text = utf8;
+        } else {
+            if (aReading.empty())
+                return {}; // no reading the engine knows decodes it
+            if (aReading == "UTF-8")
+                return {TText(), "a text that is not UTF-8 read as UTF-8"};
+            if (iso2022 && !utf8)
+                return {TText(), "a text with 8-bit bytes read as " + aReading};
+            text = oracle::Decode(aReading.c_str(), aText, TBadBytes::Stop);
+            if (!text)
+                return {TText(), "read as " + aReading + ", which cannot decode it"};
         }
     }
+    if (!mark.empty() && !aReading.empty() && aReading != mark)
+        return {TText(), "a text with the mark of " + mark + " read as " + aReading};
     if (!text)
         return {};
-    return {Joined(Lines(*text)), legacy};
+    for (const char16_t unit : *text)
+        if (trovane::IsBinaryControl(unit))
+            return {std::nullopt, "a text holding a control character no text holds"};
+    return {Joined(Lines(*text)), {}};
 }
 
 // Unpaired surrogates, which UTF-8 cannot hold.
@@ -311,9 +348,11 @@ std::string Check(const TSetup& aSetup)
 {
     // As TEncoding::Ansi() would find it for a locale of this character set.
     const TEncoding* ansi = Encoding(aSetup.ansi);
-    const trovane::TNoMarkReading noMark{ansi,
-                                         aSetup.legacy.empty() ? nullptr : Encoding(aSetup.legacy)};
+    trovane::TSourcePolicy noMark;
+    noMark.LocalePage = aSetup.legacy.empty() ? ansi : Encoding(aSetup.legacy);
     const TEncoding* target = trovane::TargetEncoding(aSetup.target, ansi);
+    if (!target)
+        target = ansi;
 
     const TOutcome whole = Run(aSetup.text, target, noMark, -1);
     const TOutcome pieces = Run(aSetup.text, target, noMark, aSetup.pieces);
@@ -328,8 +367,8 @@ std::string Check(const TSetup& aSetup)
     if (!whole.refused && whole.replaced != pieces.replaced)
         return "the pieces change the count of replaced characters: " +
                std::to_string(whole.replaced) + " whole, " + std::to_string(pieces.replaced);
-    if (whole.fellBack != pieces.fellBack)
-        return "the pieces change the reading of a text without a mark";
+    if (whole.reading != pieces.reading)
+        return "the pieces change the reading: " + whole.reading + " whole, " + pieces.reading;
 
     // The one-pass conversion of the common pairs against ICU's path.
     TOutcome icu;
@@ -359,22 +398,24 @@ std::string CompareOutcomes(const TOutcome& aOne, const TOutcome& aOther)
     if (aOne.replaced != aOther.replaced)
         return "the count of replaced characters differs: " + std::to_string(aOne.replaced) +
                " against " + std::to_string(aOther.replaced);
-    if (aOne.fellBack != aOther.fellBack)
-        return "the reading of a text without a mark differs";
+    if (aOne.reading != aOther.reading)
+        return "the reading differs: " + aOne.reading + " against " + aOther.reading;
     return {};
 }
 
 std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
 {
-    const TExpected reading = ExpectedText(aSetup.text, aSetup);
+    const TExpected reading = ExpectedText(aSetup.text, aOutcome.reading);
+    if (!reading.why.empty() && reading.text)
+        return reading.why;
     if (!reading.text != aOutcome.refused)
-        return aOutcome.refused ? "refused a text that can be read"
-                                : "converted a text that cannot be read without substitutes";
+        return aOutcome.refused
+                   ? "refused a text that can be read"
+                   : "converted " + (reading.why.empty() ? "a text that cannot be read without "
+                                                           "substitutes"
+                                                         : reading.why);
     if (aOutcome.refused)
         return {};
-    if (reading.legacy != aOutcome.fellBack)
-        return reading.legacy ? "did not say that the text was read in the legacy code page"
-                              : "read a text in the legacy code page for no reason";
     const std::optional<TText>& expected = reading.text;
     const int64_t replaced = aOutcome.replaced;
 

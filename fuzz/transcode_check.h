@@ -1,12 +1,13 @@
 // One run of the conversion engine on arbitrary bytes, checked against what
-// the line and mark rules say the output must be. The fuzz targets call it
-// on every input libFuzzer makes; core_tests calls it on the stored corpus.
+// the reading, line and mark rules say the output must be. The fuzz targets
+// call it on every input libFuzzer makes; core_tests calls it on the stored
+// corpus.
 //
 // The first byte of an input picks the target (its value modulo 7: the six
 // targets and "none"), the ANSI character set and, where that is UTF-8, the
-// legacy code page that reads a text without a mark which is not UTF-8; the
-// second the sizes of the pieces the text is fed in; the rest is the file's
-// content.
+// legacy code page of the locale, which reads a text without a mark where
+// the detectors are not sure; the second the sizes of the pieces the text
+// is fed in; the rest is the file's content.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,7 @@ enum class TAnsiSet {
 struct TSetup {
     int target = 0;   // 0-5, or 6 for no target (the ANSI encoding)
     std::string ansi; // the ANSI character set, as a locale names it
-    // Where ansi is UTF-8: the code page that reads a text without a mark
-    // that is not UTF-8 (the language of a UTF-8 locale tells it).
+    // Where ansi is UTF-8: the legacy code page of the locale's language.
     std::string legacy;
     int pieces = 0; // the plan of piece sizes, see PieceSize
     std::string_view text;
@@ -33,8 +33,8 @@ struct TSetup {
 
 TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
 // An input that gives aTarget, ANSI code page aAnsi (1252 or 65001), plan
-// aPieces and aText; on 65001, aLegacy (1252, 1251, 1253 or 932) reads a
-// text without a mark that is not UTF-8.
+// aPieces and aText; on 65001, aLegacy (1252, 1251, 1253 or 932) is the
+// locale's legacy code page.
 std::string MakeInput(int aTarget, int aAnsi, int aPieces, std::string_view aText,
                       int aLegacy = 1252);
 
@@ -46,12 +46,14 @@ size_t PieceSize(int aPlan, size_t aAt);
 struct TOutcome {
     bool refused = false;
     std::string out;
-    int64_t replaced = 0;  // the count of replaced characters
-    bool fellBack = false; // read again in the legacy code page
+    int64_t replaced = 0; // the count of replaced characters
+    // The encoding the text was read in, by ICU's name ("UTF-8",
+    // "windows-1251"); empty where it was refused.
+    std::string reading;
 };
 
 // What differs between two outcomes of the same conversion (refusal,
-// bytes, count of replaced characters, second reading), or "".
+// bytes, count of replaced characters, reading), or "".
 std::string CompareOutcomes(const TOutcome& aOne, const TOutcome& aOther);
 
 // Checks one conversion's outcome against the rules for aSetup. Returns

@@ -12,6 +12,8 @@ TROVANE_PACKAGES=(
   libicu-dev                         # every code page, UTF-7, look-alikes
   libacl1-dev libattr1-dev           # ACLs and extended attributes kept on replacement
   libxxhash-dev                      # block hashes of an interrupted rewrite's record
+  libuchardet-dev                    # detecting the encoding of a file without a mark
+  iso-codes                          # translated texts in many languages, for the detection tests
   qt6-base-dev qt6-qpa-plugins       # the window (and its offscreen tests)
   libqt6svg6                         # the window's icon
   libgtest-dev                       # unit tests

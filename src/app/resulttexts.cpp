@@ -1,6 +1,5 @@
 #include "resulttexts.h"
 
-#include "codepages.h"
 #include "strng.h"
 
 #include <QCoreApplication>
@@ -48,15 +47,6 @@ TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome)
                                              : TEntryResult::Converted;
 }
 
-QString CodePageName(int aCodePage)
-{
-    if (trovane::IsWindowsSingleBytePage(aCodePage))
-        return QStringLiteral("Windows-%1").arg(aCodePage);
-    if (const int part = trovane::ISO8859Part(aCodePage))
-        return QStringLiteral("ISO-8859-%1").arg(part);
-    return Tr("code page %1").arg(aCodePage);
-}
-
 QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome)
 {
     QStringList lines{aPath};
@@ -67,6 +57,8 @@ QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome
     const trovane::TConversionResult& details = aOutcome->Conversion;
     if (details.Failed()) {
         lines << Tr("Not converted, left as it was: %1").arg(FromLocal(details.Reason));
+    } else if (details.Already) {
+        lines << Tr("Already in the target: left as it was");
     } else {
         lines << Tr("Converted: %1 before, %L2 after")
                      .arg(Bytes(details.Sizes.Value1))
@@ -76,8 +68,8 @@ QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome
         else if (details.Replaced > 1)
             lines << Tr("%L1 characters the target lacks were replaced").arg(details.Replaced);
     }
-    if (details.ReadCodePage != 0)
-        lines << Tr("Not UTF-8, read as %1").arg(CodePageName(details.ReadCodePage));
+    if (details.Reading.Told())
+        lines << Tr("Read as %1").arg(FromLocal(trovane::ReadingText(details.Reading)));
     return lines.join(QLatin1Char('\n'));
 }
 

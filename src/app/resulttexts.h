@@ -22,9 +22,6 @@ TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome);
 // The entry's tooltip: its full path, then what became of it.
 QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome);
 
-// A legacy code page by the name people know it by: "Windows-1252".
-QString CodePageName(int aCodePage);
-
 // The line shown after a run in place of the help line.
 struct TRunSummary {
     QString Text;     // "4 converted, 1 failed, 1 with replaced characters - "

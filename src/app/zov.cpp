@@ -2,6 +2,8 @@
 
 #include "commandline.h"
 #include "errors.h"
+#include "options.h"
+#include "reading.h"
 #include "rewriterecovery.h"
 #include "strng.h"
 #include "usage.h"
@@ -27,13 +29,23 @@ bool HasDisplay()
     return false;
 }
 
-// trovane FILE... ENCODING, with aIndex worked out from ENCODING.
-int CommandLineMode(const std::vector<std::string>& aArguments, int aIndex)
+// trovane [OPTION...] FILE... ENCODING, with aIndex worked out from
+// ENCODING.
+int CommandLineMode(const TCommandLine& aLine, int aIndex)
 {
-    if (const std::string note = EncodingArgumentNote(aArguments.back()); !note.empty())
+    const std::vector<std::string>& operands = aLine.Operands;
+    if (const std::string note = EncodingArgumentNote(operands.back()); !note.empty())
         std::cerr << note << '\n';
-    const std::vector<std::string> files(aArguments.begin(), aArguments.end() - 1);
-    return RunCommandLine(files, aIndex, {}, std::cout, std::cerr);
+    const std::vector<std::string> files(operands.begin(), operands.end() - 1);
+    if (aLine.Check)
+        return RunCheck(files, aIndex, {}, std::cout, std::cerr, aLine.From);
+    return RunCommandLine(files, aIndex, {}, std::cout, std::cerr, aLine.From);
+}
+
+int UsageError(const std::string& aError)
+{
+    std::cerr << "trovane: " << aError << '\n' << UsageText();
+    return ExitBadArgument;
 }
 
 // The window, with the encoding argument that could not be used, if any.
@@ -56,20 +68,37 @@ int TrovaneMain(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // The locale's character set is read before Qt sets up its own.
     TEncoding::Ansi();
+    const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.Error.empty())
+        return UsageError(line.Error);
+    if (line.Help || line.Version) {
+        std::cout << (line.Help ? HelpText() : VersionText());
+        return 0;
+    }
+    if (line.ListEncodings) {
+        for (const std::string& name : DecodableEncodingNames())
+            std::cout << name << '\n';
+        return 0;
+    }
     // Before anything else: finish what a kill left half done.
     RecoverInterruptedRewrites(std::cerr);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() < 2)
+    if (line.Operands.size() < 2) {
+        if (line.AnyOption)
+            return UsageError(line.Operands.empty() ? "no file and no encoding given"
+                                                    : "no encoding given after the files");
         return WindowMode(argc, argv, {});
+    }
 
     TWindowStart start;
     try {
-        EncodingIndexForArgument(FromLocal(arguments.back()), start.EncodingIndex);
+        EncodingIndexForArgument(FromLocal(line.Operands.back()), start.EncodingIndex);
     } catch (const EConvertError& error) {
         start.ArgumentError = error.what();
     }
     if (start.ArgumentError.empty())
-        return CommandLineMode(arguments, start.EncodingIndex);
+        return CommandLineMode(line, start.EncodingIndex);
+    if (line.AnyOption)
+        return UsageError(start.ArgumentError);
     std::cerr << "trovane: " << start.ArgumentError << '\n';
     return WindowMode(argc, argv, start);
 }

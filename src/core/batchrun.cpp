@@ -58,12 +58,35 @@ std::string ReportFileName(const std::tm& aTime, const TDateTexts& aTexts, const
     return "zov-report-" + stamp + ".txt";
 }
 
+TSourcePolicy PolicyFor(const TFileEntry& aEntry, const TBatchEnvironment& aEnvironment)
+{
+    TSourcePolicy policy = SourcePolicyFor(aEnvironment.Ansi, aEnvironment.Locale, aEntry.ReadAs);
+    policy.Detect = aEnvironment.Detect;
+    return policy;
+}
+
+std::vector<TFileOutcome> CheckBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
+                                     const TBatchEnvironment& aEnvironment)
+{
+    const TEncoding* target = TargetEncoding(aEncodingIndex, aEnvironment.Ansi);
+    std::vector<TFileOutcome> outcomes;
+    for (const TFileEntry& entry : aEntries) {
+        if (!entry.Checked)
+            continue;
+        TConvertOptions options;
+        options.CheckOnly = true;
+        outcomes.push_back({entry.FileName,
+                            ConvertFileEncoding(entry.FileName, target ? target : aEnvironment.Ansi,
+                                                PolicyFor(entry, aEnvironment), options)});
+    }
+    return outcomes;
+}
+
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
                       const TBatchEnvironment& aEnvironment, TRunControl* aControl)
 {
     const TEncoding* ansi = aEnvironment.Ansi;
     const TEncoding* target = TargetEncoding(aEncodingIndex, ansi);
-    const TNoMarkReading noMark = NoMarkReadingFor(ansi, aEnvironment.Locale);
     const TDateTexts& texts = aEnvironment.DateTexts;
     TBatchResult result;
     // Each folder converted in is looked at again for stale temporaries.
@@ -92,7 +115,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
             break;
         TFileOutcome outcome{entry.FileName,
-                             ConvertFileEncoding(entry.FileName, target ? target : ansi, noMark,
+                             ConvertFileEncoding(entry.FileName, target ? target : ansi,
+                                                 PolicyFor(entry, aEnvironment),
                                                  {aControl, &folderSyncs})};
         if (aControl && aControl->Stopped())
             break; // left as it was, and not listed

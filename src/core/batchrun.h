@@ -21,14 +21,21 @@ constexpr char16_t kApplicationTitle[] = u"Trovane";
 struct TFileEntry {
     std::string FileName; // as given: the bytes passed to the file system
     bool Checked = true;
+    // The encoding the user stated for the file, should it have no mark
+    // (--from, "Read As"); null to detect it.
+    const TEncoding* ReadAs = nullptr;
 };
 
 // What a run needs of the world, so that tests can fix each part.
 struct TBatchEnvironment {
     const TEncoding* Ansi = TEncoding::Ansi();
-    // The locale's name, whose language tells how a file without a mark is
-    // read where "ANSI" is UTF-8 (NoMarkReadingFor).
+    // The locale's name, whose language tells the legacy code page that
+    // reads a file without a mark where nothing better is known
+    // (SourcePolicyFor).
     std::string Locale = LocaleName();
+    // Whether the encoding of a file without a mark that is not UTF-8 is
+    // detected, or read in the locale's legacy page straight away.
+    bool Detect = true;
     TDateTexts DateTexts = TDateTexts::User();
     std::function<std::tm()> Now = LocalNow;
     // Folders tried in order for the report; a missing one is created.
@@ -63,6 +70,14 @@ struct TBatchResult {
 // and the report lists the files finished before.
 TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
                       const TBatchEnvironment& aEnvironment = {}, TRunControl* aControl = nullptr);
+
+// What a run of aEntries into the target at aEncodingIndex would do, file
+// by file, writing nothing: no file, no report (trovane --check).
+std::vector<TFileOutcome> CheckBatch(const std::vector<TFileEntry>& aEntries, int aEncodingIndex,
+                                     const TBatchEnvironment& aEnvironment = {});
+
+// How a run in aEnvironment reads aEntry.
+TSourcePolicy PolicyFor(const TFileEntry& aEntry, const TBatchEnvironment& aEnvironment);
 
 // The report's file name for a moment: "/" and NUL, which a file name
 // cannot hold, become "-".

@@ -1,4 +1,4 @@
-// The encoding objects behind TEncoding, for textcodec.cpp alone.
+// The encoding objects behind TEncoding and what the engine's codecs share.
 #pragma once
 
 #include "textcodec.h"
@@ -14,6 +14,9 @@ struct TSingleByteTables;
 inline constexpr char kUTF8Mark[] = "\xEF\xBB\xBF";
 inline constexpr char kUTF16LEMark[] = "\xFF\xFE";
 inline constexpr char kUTF16BEMark[] = "\xFE\xFF";
+// The UTF-32 marks hold NUL bytes: views, not C strings.
+inline constexpr std::string_view kUTF32LEMark{"\xFF\xFE\0\0", 4};
+inline constexpr std::string_view kUTF32BEMark{"\0\0\xFE\xFF", 4};
 
 // What an ICU-backed encoding writes for a character it lacks (in UTF-8 and
 // UTF-7 only an unpaired surrogate). Either way it is counted.

@@ -7,6 +7,8 @@ namespace trovane {
 // Unicode and ASCII.
 constexpr int cpUTF16LE = 1200;
 constexpr int cpUTF16BE = 1201;
+constexpr int cpUTF32LE = 12000; // read only: never a target
+constexpr int cpUTF32BE = 12001;
 constexpr int cpUTF7 = 65000;
 constexpr int cpUTF8 = 65001;
 constexpr int cpUSASCII = 20127;

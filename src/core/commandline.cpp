@@ -48,14 +48,48 @@ std::string EncodingArgumentNote(const std::string& aArgument)
     return note;
 }
 
-TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncodingIndex,
-                           const TBatchEnvironment& aEnvironment, std::ostream& aOut,
-                           std::ostream& aErr)
+std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi)
+{
+    const int index = IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget;
+    const TEncoding* target = TargetEncoding(index, aAnsi);
+    std::string text = "already " + std::string(TargetName(index));
+    if (index == kAnsiTarget)
+        text += " (" + EncodingShownName(*target) + ")";
+    if (!target->GetPreamble().empty())
+        text += " with its mark";
+    return text;
+}
+
+namespace {
+
+std::vector<TFileEntry> EntriesOf(const std::vector<std::string>& aFiles, const TEncoding* aFrom)
 {
     std::vector<TFileEntry> entries;
     for (const std::string& file : aFiles)
-        entries.push_back({file, true});
-    const TBatchResult result = RunBatch(entries, aEncodingIndex, aEnvironment);
+        entries.push_back({file, true, aFrom});
+    return entries;
+}
+
+// The lines a file's conversion is worth on standard error, before or
+// without its failure.
+void TellReading(std::ostream& aErr, const std::string& aShown, const TConversionResult& aResult,
+                 const TEncoding* aFrom)
+{
+    if (aResult.MarkOverStated && aFrom)
+        aErr << "trovane: " << aShown << ": read as "
+             << EncodingShownName(*aResult.Reading.Encoding) << " by its mark, not as "
+             << EncodingShownName(*aFrom) << " as stated\n";
+    else if (aResult.Reading.Told())
+        aErr << "trovane: " << aShown << ": read as " << ReadingText(aResult.Reading) << '\n';
+}
+
+} // namespace
+
+TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncodingIndex,
+                           const TBatchEnvironment& aEnvironment, std::ostream& aOut,
+                           std::ostream& aErr, const TEncoding* aFrom)
+{
+    const TBatchResult result = RunBatch(EntriesOf(aFiles, aFrom), aEncodingIndex, aEnvironment);
 
     TExitStatus status = ExitConverted;
     // No target index means the ANSI code page.
@@ -66,13 +100,19 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
         const int64_t replaced = conversion.Replaced;
         // One line each, whatever the name holds.
         const std::string shown = ShowFileNameBytes(file.FileName, aEnvironment.Ansi);
-        if (conversion.ReadCodePage)
-            aErr << "trovane: " << shown << ": not UTF-8, read as "
-                 << TEncoding::GetEncoding(conversion.ReadCodePage)->DisplayName() << '\n';
+        TellReading(aErr, shown, conversion, aFrom);
         if (conversion.Failed()) {
             aErr << "trovane: " << shown << ": "
-                 << ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi) << '\n';
+                 << ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi);
+            if (conversion.Refusal == TRefusal::Binary)
+                aErr << ": not converted";
+            else if (conversion.Refusal == TRefusal::Unreadable)
+                aErr << ": not converted (--from names its encoding)";
+            aErr << '\n';
             status = ExitFailed;
+        } else if (conversion.Already) {
+            aErr << "trovane: " << shown << ": " << AlreadyText(aEncodingIndex, aEnvironment.Ansi)
+                 << ": left as it was\n";
         } else if (replaced > 0) {
             aErr << "trovane: " << shown << ": " << replaced
                  << (replaced == 1 ? " character has" : " characters have") << " no equivalent in "
@@ -85,6 +125,36 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
         status = ExitFailed;
     } else {
         aOut << result.ReportPath << '\n';
+    }
+    aOut.flush();
+    aErr.flush();
+    return status;
+}
+
+TExitStatus RunCheck(const std::vector<std::string>& aFiles, int aEncodingIndex,
+                     const TBatchEnvironment& aEnvironment, std::ostream& aOut, std::ostream& aErr,
+                     const TEncoding* aFrom)
+{
+    TExitStatus status = ExitConverted;
+    for (const TFileOutcome& file :
+         CheckBatch(EntriesOf(aFiles, aFrom), aEncodingIndex, aEnvironment)) {
+        const TConversionResult& conversion = file.Conversion;
+        const std::string reading = ReadingText(conversion.Reading);
+        aOut << ShowFileNameBytes(file.FileName, aEnvironment.Ansi) << '\t'
+             << (reading.empty() ? "-" : reading) << '\t';
+        if (conversion.Refusal == TRefusal::Binary)
+            aOut << "binary";
+        else if (conversion.Failed())
+            aOut << "unreadable: " << ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi);
+        else if (conversion.Already)
+            aOut << "already";
+        else if (conversion.Replaced > 0)
+            aOut << "lossy " << conversion.Replaced;
+        else
+            aOut << "ok";
+        aOut << '\n';
+        if (conversion.Failed() || conversion.Replaced > 0)
+            status = ExitFailed;
     }
     aOut.flush();
     aErr.flush();

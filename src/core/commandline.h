@@ -26,15 +26,30 @@ std::string EncodingArgumentNote(const std::string& aArgument);
 enum TExitStatus {
     ExitConverted = 0,   // every file converted, the report written
     ExitFailed = 1,      // a file was not converted, or no report
-    ExitBadArgument = 2, // the encoding argument is an unusable number
+    ExitBadArgument = 2, // an unusable command line
 };
 
-// Converts aFiles into aEncodingIndex in one batch run. Writes one line to
-// aErr per file that failed ("trovane: NAME: REASON"), that was read in a
-// legacy code page because it was not UTF-8, or that lost characters to its
-// target, and then the report's path to aOut.
+// Converts aFiles into aEncodingIndex in one batch run, each file without a
+// mark read in aFrom (null: detected). Writes to aErr one line per reading
+// that is told (neither a mark nor UTF-8), per file that failed or was
+// refused ("trovane: NAME: REASON"), per file already in the target and
+// per file that lost characters to its target, and then the report's path
+// to aOut.
 TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncodingIndex,
                            const TBatchEnvironment& aEnvironment, std::ostream& aOut,
-                           std::ostream& aErr);
+                           std::ostream& aErr, const TEncoding* aFrom = nullptr);
+
+// trovane --check: writes nothing, and prints to aOut one line per file,
+// tab-separated: the name, how it would be read ("-" where it would not
+// be), and what the target would make of it: "ok", "already", "lossy N",
+// "binary" or "unreadable: REASON". ExitConverted when every file is ok or
+// already, ExitFailed otherwise.
+TExitStatus RunCheck(const std::vector<std::string>& aFiles, int aEncodingIndex,
+                     const TBatchEnvironment& aEnvironment, std::ostream& aOut, std::ostream& aErr,
+                     const TEncoding* aFrom = nullptr);
+
+// "already UTF-8 with its mark", "already ASCII": what a file already in the
+// target at aEncodingIndex is, for messages.
+std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi);
 
 } // namespace trovane

@@ -24,7 +24,7 @@ public:
     }
     size_t Read(char* aBuffer, size_t aSize) override
     {
-        if (fPieces++ > 0)
+        if (!fPeeking && fPieces++ > 0)
             CheckIn(); // the piece before this one is written
         const size_t got = fReader.Read(aBuffer, aSize);
         fRead += static_cast<int64_t>(got);
@@ -35,6 +35,17 @@ public:
         fReader.Rewind();
         fRead = 0;
         fPieces = 0;
+    }
+    size_t Peek(char* aBuffer, size_t aSize) override
+    {
+        // The sample is no progress of the run: the reads of Peek are not
+        // told.
+        fPeeking = true;
+        struct TDone {
+            bool& peeking;
+            ~TDone() { peeking = false; }
+        } done{fPeeking};
+        return TByteSource::Peek(aBuffer, aSize);
     }
     // Tells the bytes read so far; throws ERunStopped when the run stops.
     void CheckIn()
@@ -48,10 +59,12 @@ private:
     TRunControl* fControl;
     int64_t fRead = 0;
     int fPieces = 0;
+    bool fPeeking = false;
 };
 
-// The new content; with no writer (the file may not be written) it is
-// dropped, so that reading still goes through to the end.
+// The new content; with no writer (a check, or a file that may not be
+// written) it is only counted, so that reading still goes through to the
+// end.
 class TWriterSink final : public TByteSink {
 public:
     explicit TWriterSink(TSafeFileWriter* aWriter) : fWriter(aWriter) {}
@@ -59,50 +72,73 @@ public:
     {
         if (fWriter)
             fWriter->Write(aBytes);
+        fSize += static_cast<int64_t>(aBytes.size());
     }
     void Discard() override
     {
         if (fWriter)
             fWriter->Discard();
+        fSize = 0;
     }
+    int64_t Size() const { return fSize; }
 
 private:
     TSafeFileWriter* fWriter;
+    int64_t fSize = 0;
 };
 
-void Convert(const std::string& aFileName, const TEncoding* aEncoding,
-             const TNoMarkReading& aNoMark, const TConvertOptions& aOptions,
-             TConversionResult& aResult)
+void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSourcePolicy& aPolicy,
+             const TConvertOptions& aOptions, TConversionResult& aResult)
 {
-    TFileReader reader(aFileName, TOpenFor::Replacing);
+    TFileReader reader(aFileName, aOptions.CheckOnly ? TOpenFor::Reading : TOpenFor::Replacing);
     // A file we may not write is still read through, so that an unreadable
     // one reports as such; nothing is written then.
     std::optional<TSafeFileWriter> writer;
     std::optional<EFCreateError> refused;
-    try {
-        writer.emplace(reader.File(), aOptions.FolderSyncs);
-    } catch (const EFCreateError& error) {
-        refused = error;
+    if (!aOptions.CheckOnly) {
+        try {
+            writer.emplace(reader.File(), aOptions.FolderSyncs);
+        } catch (const EFCreateError& error) {
+            refused = error;
+        }
     }
 
     TReaderSource source(reader, aOptions.Control);
     TWriterSink sink(writer ? &*writer : nullptr);
     TTranscodeResult transcoded;
     try {
-        transcoded = Transcode(source, sink, aEncoding, aNoMark);
+        transcoded = Transcode(source, sink, aEncoding, aPolicy);
         source.CheckIn(); // the last piece, written: a stop still leaves the file
     } catch (const EWriteError&) {
         aResult.Sizes.Value1 = reader.Size(); // the file was read; the save failed
         throw;
+    } catch (const EBinaryFile&) {
+        aResult.Refusal = TRefusal::Binary;
+        aResult.Sizes.Value1 = reader.Size();
+        throw;
+    } catch (const EEncodingError&) {
+        aResult.Refusal = TRefusal::Unreadable; // its sizes stay 0, as ever
+        throw;
     }
-    if (transcoded.FellBackTo)
-        aResult.ReadCodePage = transcoded.FellBackTo->CodePage();
+    aResult.Reading = transcoded.Reading;
+    aResult.MarkOverStated = transcoded.MarkOverStated;
+    aResult.Replaced = transcoded.Replaced;
     aResult.Sizes.Value1 = reader.Size();
+    // Already what the target writes: nothing to put in its place, and
+    // nothing to refuse.
+    if (transcoded.Same) {
+        aResult.Already = true;
+        aResult.Sizes.Value2 = aResult.Sizes.Value1;
+        return;
+    }
+    if (aOptions.CheckOnly) {
+        aResult.Sizes.Value2 = sink.Size();
+        return;
+    }
     if (refused)
         throw *refused;
     writer->Commit();
     aResult.Sizes.Value2 = writer->Size();
-    aResult.Replaced = transcoded.Replaced;
 }
 
 } // namespace
@@ -111,16 +147,15 @@ TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncod
                                       const TEncoding* aDefault, const TConvertOptions& aOptions)
 {
     return ConvertFileEncoding(aFileName, aEncoding ? aEncoding : aDefault,
-                               NoMarkReadingFor(aDefault, LocaleName()), aOptions);
+                               SourcePolicyFor(aDefault, LocaleName()), aOptions);
 }
 
 TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                      const TNoMarkReading& aNoMark,
-                                      const TConvertOptions& aOptions)
+                                      const TSourcePolicy& aPolicy, const TConvertOptions& aOptions)
 {
     TConversionResult result;
     try {
-        Convert(aFileName, aEncoding, aNoMark, aOptions, result);
+        Convert(aFileName, aEncoding, aPolicy, aOptions, result);
     } catch (const Exception& error) {
         result.Failure = error.what();
         result.Reason = error.Reason();

@@ -1,6 +1,7 @@
 // The conversion of one file, in place, into a target encoding.
 #pragma once
 
+#include "reading.h"
 #include "textcodec.h"
 
 #include <cstdint>
@@ -16,14 +17,28 @@ struct TMoxDoubleInt64Rec {
     int64_t Value2 = 0; // size after rewriting
 };
 
+// Why a file was refused and left as it was, for what the window and
+// --check call it.
+enum class TRefusal {
+    None,
+    Binary,     // it is not text (binaryguard.h)
+    Unreadable, // no reading decodes it without a substitute
+};
+
 // What one conversion did, for the command line, the window and the report.
 struct TConversionResult {
-    // The sizes it reached; 0 where it did not get that far.
+    // The sizes it reached; 0 where it did not get that far. A check (see
+    // TConvertOptions::CheckOnly) gives the size the file would have.
     TMoxDoubleInt64Rec Sizes;
     int64_t Replaced = 0; // characters the target lacked, replaced
-    // The legacy code page a file without a mark was read in because it was
-    // not valid UTF-8; 0 when that did not happen.
-    int ReadCodePage = 0;
+    // How the file was read; no encoding where it was not read through.
+    TReading Reading;
+    // Its mark read it in another encoding than the one stated.
+    bool MarkOverStated = false;
+    // It already held exactly what the target writes and was left as it
+    // was (same inode, same times).
+    bool Already = false;
+    TRefusal Refusal = TRefusal::None;
     std::string Failure; // why it failed; empty on success
     std::string Reason;  // the same in a few words, e.g. "permission denied"
     int Errno = 0;       // the system's error number behind Failure, if any
@@ -39,20 +54,23 @@ struct TConvertOptions {
     // Takes over the flush of the folder after a rename (a batch run
     // flushes each folder once); without it the folder is flushed at once.
     TFolderSyncs* FolderSyncs = nullptr;
+    // Only find out what the conversion would do: the file is read through
+    // and nothing is written.
+    bool CheckOnly = false;
 };
 
-// Reads aFileName (its encoding told by its byte-order mark, by aNoMark
-// without one) and writes it back in aEncoding with that encoding's mark and
-// CR LF after every line. Never throws: a step that fails ends the
-// conversion, the sizes it did not reach stay 0, and the file is left as it
-// was.
+// Reads aFileName (as reading.h says: its mark, else aPolicy) and writes it
+// back in aEncoding with that encoding's mark and CR LF after every line;
+// a file that already holds exactly that is left as it is. Never throws: a
+// step that fails ends the conversion, the sizes it did not reach stay 0,
+// and the file is left as it was.
 TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
-                                      const TNoMarkReading& aNoMark,
+                                      const TSourcePolicy& aPolicy,
                                       const TConvertOptions& aOptions = {});
 
 // The same with aDefault as "ANSI": aEncoding null means aDefault, and a
 // file without a mark is read as the locale reads it with that "ANSI"
-// (NoMarkReadingFor).
+// (SourcePolicyFor).
 TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                       const TEncoding* aDefault = TEncoding::Ansi(),
                                       const TConvertOptions& aOptions = {});

@@ -1,10 +1,9 @@
 #include "lookalike.h"
 
 #include "errors.h"
+#include "lazylibrary.h"
 
 #include <unicode/utrans.h>
-
-#include <dlfcn.h>
 
 #include <mutex>
 #include <optional>
@@ -12,40 +11,13 @@
 
 namespace trovane::codecs {
 
-namespace {
-
-// ICU's functions carry its version in their names ("utrans_openU_72"):
-// the header's own renaming macros give the names to look up.
-#define TROVANE_NAME_OF(aFunction) TROVANE_NAME_TEXT(aFunction)
-#define TROVANE_NAME_TEXT(aName) #aName
-
-template <typename TFunction>
-TFunction* Find(void* aLibrary, const char* aName, const std::string& aFile)
-{
-    void* found = dlsym(aLibrary, aName);
-    if (!found)
-        throw EEncodingError("Cannot find " + std::string(aName) + " in " + aFile +
-                             " for the look-alikes of characters the target lacks");
-    return reinterpret_cast<TFunction*>(found);
-}
-
-} // namespace
-
-const char* const TLatinAscii::kLibrary = "libicui18n.so." U_ICU_VERSION_SHORT;
-
 TLatinAscii::TLatinAscii(const std::string& aLibrary)
 {
-    void* library = dlopen(aLibrary.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!library) {
-        const char* reason = dlerror();
-        throw EEncodingError("Cannot load " + aLibrary +
-                             " for the look-alikes of characters the target lacks: " +
-                             (reason ? reason : "unknown reason"));
-    }
-    auto* open = Find<decltype(utrans_openU)>(library, TROVANE_NAME_OF(utrans_openU), aLibrary);
+    const TLazyLibrary library(aLibrary, "for the look-alikes of characters the target lacks");
+    auto* open = library.Find<decltype(utrans_openU)>(TROVANE_ICU_NAME_OF(utrans_openU));
     fTransliterate =
-        Find<decltype(utrans_transUChars)>(library, TROVANE_NAME_OF(utrans_transUChars), aLibrary);
-    fClose = Find<decltype(utrans_close)>(library, TROVANE_NAME_OF(utrans_close), aLibrary);
+        library.Find<decltype(utrans_transUChars)>(TROVANE_ICU_NAME_OF(utrans_transUChars));
+    fClose = library.Find<decltype(utrans_close)>(TROVANE_ICU_NAME_OF(utrans_close));
     UErrorCode status = U_ZERO_ERROR;
     fTransliterator = open(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
     if (U_FAILURE(status) || !fTransliterator)

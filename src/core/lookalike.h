@@ -5,6 +5,8 @@
 // and relocating it at start-up.
 #pragma once
 
+#include "lazylibrary.h"
+
 #include <unicode/utrans.h>
 
 #include <string>
@@ -14,7 +16,7 @@ namespace trovane::codecs {
 class TLatinAscii {
 public:
     // libicui18n of the ICU version the engine was built with.
-    static const char* const kLibrary;
+    static constexpr const char* kLibrary = kIcuI18nLibrary;
 
     // Loads aLibrary (which then stays loaded: ICU hands its cleanup to
     // libicuuc) and opens the transliterator; EEncodingError, naming the

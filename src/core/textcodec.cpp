@@ -23,6 +23,8 @@ std::string PreambleForCodePage(int aCodePage)
     case cpUTF16LE: return kUTF16LEMark;
     case cpUTF16BE: return kUTF16BEMark;
     case cpUTF8: return kUTF8Mark;
+    case cpUTF32LE: return std::string(kUTF32LEMark);
+    case cpUTF32BE: return std::string(kUTF32BEMark);
     default: return {};
     }
 }
@@ -156,6 +158,15 @@ size_t TEncoding::GetBufferEncoding(std::string_view aBytes, const TEncoding*& a
         aEncoding = UTF8();
         return 3;
     }
+    // FF FE 00 00 before FF FE: UTF-16 text does not begin with NUL.
+    if (startsWith(kUTF32LEMark)) {
+        aEncoding = UTF32LE();
+        return 4;
+    }
+    if (startsWith(kUTF32BEMark)) {
+        aEncoding = UTF32BE();
+        return 4;
+    }
     if (startsWith(kUTF16LEMark)) {
         aEncoding = Unicode();
         return 2;
@@ -195,6 +206,24 @@ const TEncoding* TEncoding::UTF7()
     return encoding;
 }
 
+const TEncoding* TEncoding::UTF32LE()
+{
+    static const TEncoding* encoding = Shared("UTF-32LE", [] {
+        return MakeIcuEncoding(cpUTF32LE, "UTF-32LE", std::string(kUTF32LEMark),
+                               TMissing::Substitute);
+    });
+    return encoding;
+}
+
+const TEncoding* TEncoding::UTF32BE()
+{
+    static const TEncoding* encoding = Shared("UTF-32BE", [] {
+        return MakeIcuEncoding(cpUTF32BE, "UTF-32BE", std::string(kUTF32BEMark),
+                               TMissing::Substitute);
+    });
+    return encoding;
+}
+
 const TEncoding* TEncoding::ASCII()
 {
     static const TEncoding* encoding = [] {
@@ -214,6 +243,8 @@ const TEncoding* TEncoding::GetEncoding(int aCodePage)
     case cpUTF16BE: return BigEndianUnicode();
     case cpUTF7: return UTF7();
     case cpUTF8: return UTF8();
+    case cpUTF32LE: return UTF32LE();
+    case cpUTF32BE: return UTF32BE();
     default: return CodePageObject(aCodePage, IcuNameForCodePage(aCodePage));
     }
 }
@@ -225,6 +256,15 @@ const TEncoding* TEncoding::GetEncoding(const std::string& aCharset)
         return UTF8();
     if (canonical == "UTF-7")
         return UTF7();
+    // The shared objects of UTF-16 and UTF-32, whatever alias names them.
+    if (canonical == "UTF-16LE")
+        return Unicode();
+    if (canonical == "UTF-16BE")
+        return BigEndianUnicode();
+    if (canonical == "UTF-32LE")
+        return UTF32LE();
+    if (canonical == "UTF-32BE")
+        return UTF32BE();
     return CodePageObject(CodePageForName(aCharset, canonical), canonical);
 }
 
@@ -311,13 +351,6 @@ int LegacyCodePage(std::string_view aLocaleName)
             if (language == known)
                 return page.codePage;
     return cpWindows1252;
-}
-
-TNoMarkReading NoMarkReadingFor(const TEncoding* aAnsi, std::string_view aLocaleName)
-{
-    if (aAnsi->CodePage() != cpUTF8)
-        return {aAnsi, nullptr};
-    return {TEncoding::UTF8(), TLazyEncoding::OfCodePage(LegacyCodePage(aLocaleName))};
 }
 
 } // namespace trovane

@@ -72,9 +72,10 @@ public:
     NewDecoder(TInvalidBytes aInvalid = TInvalidBytes::Refuse) const = 0;
     virtual std::unique_ptr<TTextEncoder> NewEncoder() const = 0;
 
-    // Mark detection. With aEncoding null, the first of EF BB BF, FF FE and
-    // FE FF that the bytes begin with picks UTF-8, "Unicode" or "Unicode Big
-    // Endian"; with none, aDefault is chosen. With aEncoding given, it is
+    // Mark detection. With aEncoding null, the first of EF BB BF, FF FE 00
+    // 00, 00 00 FE FF, FF FE and FE FF that the bytes begin with picks UTF-8,
+    // UTF-32 LE or BE, "Unicode" or "Unicode Big Endian"; with none,
+    // aDefault is chosen. With aEncoding given, it is
     // kept and its own preamble is skipped if the bytes begin with it.
     // Returns the number of leading bytes that form the mark.
     static size_t GetBufferEncoding(std::string_view aBytes, const TEncoding*& aEncoding,
@@ -85,6 +86,8 @@ public:
     static const TEncoding* Unicode();          // UTF-16 little endian
     static const TEncoding* BigEndianUnicode(); // UTF-16 big endian
     static const TEncoding* UTF7();
+    static const TEncoding* UTF32LE(); // read only: never a target
+    static const TEncoding* UTF32BE();
     static const TEncoding* ASCII(); // 20127, or 437 without it
     // The code-page object for a code page number (65001 gives UTF8()).
     // Throws EEncodingError("Invalid code page") for a number we cannot
@@ -150,19 +153,5 @@ private:
     const TEncoding* fEncoding = nullptr;
     int fCodePage = 0;
 };
-
-// How a file without a byte-order mark is read: in First; when its bytes are
-// not valid there, the file is read again from its start in Fallback; with
-// no Fallback such a file is refused.
-struct TNoMarkReading {
-    const TEncoding* First = nullptr;
-    TLazyEncoding Fallback;
-};
-
-// Where "ANSI" is UTF-8 (a UTF-8 locale), a file without a mark is UTF-8
-// when all of it is well formed, and otherwise the legacy Windows code page
-// of the locale's language, which reads old files from Windows editors. With
-// any other "ANSI", it is read in "ANSI".
-TNoMarkReading NoMarkReadingFor(const TEncoding* aAnsi, std::string_view aLocaleName);
 
 } // namespace trovane

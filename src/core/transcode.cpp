@@ -1,7 +1,12 @@
 #include "transcode.h"
 
+#include "codecs.h"
+#include "detect.h"
 #include "errors.h"
 #include "onepass.h"
+#include "samebytes.h"
+#include "singlebyte.h"
+#include "utf8seq.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +14,7 @@
 namespace trovane {
 
 namespace {
-constexpr size_t kLongestMark = 3;
+constexpr size_t kLongestMark = 4; // FF FE 00 00, the UTF-32 LE mark
 constexpr size_t kDefaultBufferSize = 256 * 1024;
 std::atomic<size_t> gBufferSize{kDefaultBufferSize};
 std::atomic<bool> gOnePass{true};
@@ -101,26 +106,47 @@ void TTranscoder::Start(TOutBuffer& aOut)
     const size_t markSize = TEncoding::GetBufferEncoding(fHead, source, fDefault);
     fStarted = true;
     fWithoutMark = markSize == 0;
+    fSource = source;
     if (OnePassConversion())
         fOnePass = MakeOnePassConverter(*source, *fTarget);
     if (!fOnePass) {
         fDecoder = source->NewDecoder();
         fEncoder = fTarget->NewEncoder();
     }
+    fGuard = std::make_unique<TBinaryGuard>(GuardForm(*source), &fControlBytes, markSize);
     aOut.Append(fTarget->GetPreamble());
     if (fHead.size() > markSize)
         Process(fHead.data() + markSize, fHead.size() - markSize, false, aOut);
     fHead.clear();
 }
 
+TBinaryGuard::TForm TTranscoder::GuardForm(const TEncoding& aSource)
+{
+    // The one pass sees the source's bytes; ICU's path the decoded text,
+    // which is where the shifts of ISO-2022 and the like are gone.
+    if (!fOnePass)
+        return TBinaryGuard::TForm::Text;
+    bool bigEndian = false;
+    if (codecs::IsPlainUTF16(aSource, bigEndian))
+        return bigEndian ? TBinaryGuard::TForm::UTF16BE : TBinaryGuard::TForm::UTF16LE;
+    const codecs::TSingleByteTables* tables = codecs::SingleByteTablesOf(aSource);
+    if (!tables || tables->asciiSame)
+        return TBinaryGuard::TForm::Bytes;
+    for (unsigned b = 0; b < 256; ++b)
+        fControlBytes[b] = tables->assigned[b] && IsBinaryControl(tables->unit[b]);
+    return TBinaryGuard::TForm::Mapped;
+}
+
 void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TOutBuffer& aOut)
 {
     if (fOnePass) {
+        fGuard->Bytes(aData, aSize);
         fOnePass->Feed(aData, aSize, aLast, aOut);
         return;
     }
     fDecoded.clear();
     fDecoder->Decode(aData, aSize, aLast, fDecoded);
+    fGuard->Text(fDecoded.data(), fDecoded.size());
     fNormalized.clear();
     fLines.Feed(fDecoded.data(), fDecoded.size(), fNormalized);
     if (aLast)
@@ -130,62 +156,184 @@ void TTranscoder::Process(const char* aData, size_t aSize, bool aLast, TOutBuffe
     aOut.Append(fEncoded);
 }
 
+size_t TByteSource::Peek(char* aBuffer, size_t aSize)
+{
+    Rewind();
+    size_t got = 0;
+    while (got < aSize) {
+        const size_t piece = Read(aBuffer + got, aSize - got);
+        if (piece == 0)
+            break;
+        got += piece;
+    }
+    Rewind();
+    return got;
+}
+
 namespace {
 
-// One pass over the whole source in aReadAs for a source without a mark.
-// Returns the count of replaced characters; throws EEncodingError.
-int64_t TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                      const TEncoding* aReadAs, char* aBuffer, size_t aBufferSize,
-                      bool& aWithoutMark)
+// One pass over the whole source, read as aReading says (its mark first).
+// Throws EEncodingError, EBinaryFile.
+void TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
+                   const TEncoding* aReading, char* aBuffer, size_t aBufferSize,
+                   TTranscodeResult& aResult)
 {
-    TTranscoder transcoder(aTarget, aReadAs);
-    try {
-        for (;;) {
-            const size_t got = aSource.Read(aBuffer, aBufferSize);
-            const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
-            if (!out.empty())
-                aSink.Write(out);
-            if (got == 0)
-                return transcoder.Replaced();
-        }
-    } catch (const EEncodingError&) {
-        aWithoutMark = transcoder.ReadingWithoutMark();
-        throw;
+    TTranscoder transcoder(aTarget, aReading);
+    TSameBytes same;
+    for (;;) {
+        const size_t got = aSource.Read(aBuffer, aBufferSize);
+        same.Input(std::string_view(aBuffer, got));
+        const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
+        same.Output(out);
+        if (!out.empty())
+            aSink.Write(out);
+        if (got == 0)
+            break;
     }
+    aResult.Replaced = transcoder.Replaced();
+    aResult.Same = same.Same();
+}
+
+// The offset of the first byte of aSource that is not part of well-formed
+// UTF-8, or -1 where all of it is.
+int64_t FirstIllFormedUTF8(TByteSource& aSource, char* aBuffer, size_t aBufferSize)
+{
+    constexpr size_t kCarry = 4;
+    aSource.Rewind();
+    std::string held; // the start of a character cut by a piece's end
+    int64_t at = 0;   // the offset of held's first byte
+    for (;;) {
+        const size_t got = aSource.Read(aBuffer, aBufferSize);
+        std::string piece = held + std::string(aBuffer, got);
+        bool cut = false;
+        const auto* in = reinterpret_cast<const uint8_t*>(piece.data());
+        const size_t good = utf8::WellFormedPrefix(in, in + piece.size(), cut);
+        if (good < piece.size() && (!cut || got == 0 || piece.size() - good >= kCarry))
+            return at + static_cast<int64_t>(good);
+        if (got == 0)
+            return -1;
+        held = piece.substr(good);
+        at += static_cast<int64_t>(good);
+    }
+}
+
+// The bytes of aSource around aOffset, to detect the encoding of what is
+// not UTF-8 there: a little before it, and the rest of a sample after.
+std::string SampleAround(TByteSource& aSource, int64_t aOffset, char* aBuffer, size_t aBufferSize)
+{
+    constexpr int64_t kBefore = 1024;
+    const int64_t from = std::max<int64_t>(0, aOffset - kBefore);
+    aSource.Rewind();
+    std::string sample;
+    int64_t at = 0;
+    while (sample.size() < kSampleSize) {
+        const size_t got = aSource.Read(aBuffer, aBufferSize);
+        if (got == 0)
+            break;
+        const int64_t end = at + static_cast<int64_t>(got);
+        if (end > from) {
+            const size_t skip = static_cast<size_t>(std::max<int64_t>(0, from - at));
+            sample.append(aBuffer + skip, std::min(got - skip, kSampleSize - sample.size()));
+        }
+        at = end;
+    }
+    return sample;
+}
+
+// "not valid Windows-1251", "neither UTF-8 nor Windows-932", "not valid
+// UTF-8, Windows-1250 or Windows-1252"; and where the detection found no
+// reading it could trust, "encoding unknown" after them.
+EEncodingError NoReading(const std::vector<TReading>& aTried, bool aUnknown)
+{
+    std::vector<std::string> names;
+    for (const TReading& reading : aTried)
+        names.push_back(EncodingShownName(*reading.Encoding));
+    std::string list;
+    if (names.size() == 1) {
+        list = "not valid " + names.front();
+    } else if (names.size() == 2) {
+        list = "neither " + names[0] + " nor " + names[1];
+    } else if (names.size() > 2) {
+        list = "not valid ";
+        for (size_t i = 0; i < names.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    }
+    if (aUnknown)
+        list += list.empty() ? "encoding unknown" : ", encoding unknown";
+    return EEncodingError("The text is " + list + ".", 0, list);
 }
 
 } // namespace
 
 TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                           const TNoMarkReading& aNoMark)
+                           const TSourcePolicy& aPolicy)
 {
-    const TEncoding* target = aTarget ? aTarget : aNoMark.First;
-    const size_t bufferSize = EngineBufferSize();
+    const size_t bufferSize = std::max(EngineBufferSize(), kLongestMark);
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
+
+    // The reading is decided from the first bytes, read once more after.
+    std::string sample(kSampleSize, '\0');
+    sample.resize(aSource.Peek(sample.data(), sample.size()));
+    const bool whole = sample.size() < kSampleSize;
+
     TTranscodeResult result;
-    bool withoutMark = false;
-    try {
-        result.Replaced = TranscodeOnce(aSource, aSink, target, aNoMark.First, buffer.get(),
-                                        bufferSize, withoutMark);
-        return result;
-    } catch (const EEncodingError&) {
-        if (!withoutMark || !aNoMark.Fallback)
-            throw;
+    std::vector<TReading> readings;
+    const TEncoding* marked = nullptr;
+    bool utf8First = false;
+    bool unknown = false; // the detection trusted no reading
+    if (TEncoding::GetBufferEncoding(sample, marked, nullptr) > 0) {
+        readings.push_back({marked, TReadingWhy::Mark});
+        result.MarkOverStated = aPolicy.Stated && aPolicy.Stated != marked;
+    } else if (const std::string_view kind = BinarySignature(sample); !kind.empty()) {
+        throw EBinaryFile(std::string(kind));
+    } else if (aPolicy.Stated) {
+        readings.push_back({aPolicy.Stated, TReadingWhy::Stated});
+    } else {
+        // Every reading tried from here on keeps ASCII, so the controls no
+        // text holds are bytes of their own.
+        TBinaryGuard(TBinaryGuard::TForm::Bytes).Bytes(sample.data(), sample.size());
+        bool cut = false;
+        const auto* in = reinterpret_cast<const uint8_t*>(sample.data());
+        const size_t good = utf8::WellFormedPrefix(in, in + sample.size(), cut);
+        if (good == sample.size() || (cut && !whole)) {
+            if (const TEncoding* iso2022 = aPolicy.Detect ? Iso2022Reading(sample) : nullptr)
+                readings.push_back({iso2022, TReadingWhy::Detected});
+            readings.push_back({TEncoding::UTF8(), TReadingWhy::UTF8});
+            utf8First = true;
+        } else {
+            readings = LegacyReadings(sample, whole, aPolicy);
+            unknown = readings.empty();
+        }
     }
-    // Not valid in the first reading: everything written so far goes, and
-    // the source is read again from its start in the second.
-    aSource.Rewind();
-    aSink.Discard();
-    result.FellBackTo = aNoMark.Fallback.Get();
-    try {
-        result.Replaced = TranscodeOnce(aSource, aSink, target, result.FellBackTo, buffer.get(),
-                                        bufferSize, withoutMark);
-    } catch (const EEncodingError&) {
-        const std::string names =
-            aNoMark.First->DisplayName() + " nor " + result.FellBackTo->DisplayName();
-        throw EEncodingError("The text is neither valid " + names + ".", 0, "neither " + names);
+
+    std::vector<TReading> tried;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        const TReading& reading = readings[i];
+        try {
+            TranscodeOnce(aSource, aSink, aTarget, reading.Encoding, buffer.get(), bufferSize,
+                          result);
+            result.Reading = reading;
+            return result;
+        } catch (const EEncodingError&) {
+            if (reading.Why == TReadingWhy::Mark || reading.Why == TReadingWhy::Stated)
+                throw;
+        }
+        tried.push_back(reading);
+        // Not valid in that reading: everything written so far goes, and
+        // the source is read again from its start in the next.
+        aSink.Discard();
+        if (utf8First && reading.Why == TReadingWhy::UTF8) {
+            // The sample was UTF-8 and the rest is not: what is not is
+            // where its encoding shows.
+            const int64_t at = FirstIllFormedUTF8(aSource, buffer.get(), bufferSize);
+            const std::string around = SampleAround(aSource, at, buffer.get(), bufferSize);
+            std::vector<TReading> more = LegacyReadings(around, false, aPolicy);
+            unknown = more.empty();
+            readings.insert(readings.end(), more.begin(), more.end());
+        }
+        aSource.Rewind();
     }
-    return result;
+    throw NoReading(tried, unknown);
 }
 
 namespace {
@@ -202,17 +350,18 @@ public:
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget, const TEncoding* aDefault,
                       size_t aPieceSize)
 {
-    return TranscodeBytes(aSource, aTarget ? aTarget : aDefault, TNoMarkReading{aDefault, nullptr},
-                          aPieceSize);
+    TSourcePolicy policy;
+    policy.Stated = aDefault;
+    return TranscodeBytes(aSource, aTarget ? aTarget : aDefault, policy, aPieceSize);
 }
 
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
-                      const TNoMarkReading& aNoMark, size_t aPieceSize, TTranscodeResult* aResult)
+                      const TSourcePolicy& aPolicy, size_t aPieceSize, TTranscodeResult* aResult)
 {
     TMemorySource source(aSource, aPieceSize);
     TMemorySink sink;
     // The pieces are the source's; the engine's buffer only has to hold them.
-    const TTranscodeResult result = Transcode(source, sink, aTarget, aNoMark);
+    const TTranscodeResult result = Transcode(source, sink, aTarget, aPolicy);
     if (aResult)
         *aResult = result;
     return std::move(sink.fBytes);

@@ -3,11 +3,14 @@
 // preamble. The output is the same however the input is cut into pieces.
 #pragma once
 
+#include "binaryguard.h"
 #include "outbuffer.h"
+#include "reading.h"
 #include "textcodec.h"
 #include "textlines.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +21,8 @@ class TOnePassConverter;
 
 // The pairs of UTF-8, UTF-16 and single-byte code pages are converted in one
 // pass per piece (onepass.h); every other pair, through ICU's converters
-// into UTF-16, the line rules and ICU's encoders.
+// into UTF-16, the line rules and ICU's encoders. The source's text is
+// watched for the control characters that no text holds (binaryguard.h).
 class TTranscoder {
 public:
     // aTarget null means aDefault; aDefault reads a file without a mark.
@@ -28,7 +32,8 @@ public:
     TTranscoder& operator=(const TTranscoder&) = delete;
 
     // Takes the next piece of the source and appends what it gives to aOut.
-    // Throws EEncodingError when the source is not valid in its encoding.
+    // Throws EEncodingError when the source is not valid in its encoding,
+    // EBinaryFile when it holds a control character no text holds.
     void Feed(const char* aData, size_t aSize, TBytes& aOut);
     // Ends the source and appends the rest of the output to aOut.
     void Finish(TBytes& aOut);
@@ -45,17 +50,24 @@ public:
     // Whether the source had no mark and is read in aDefault (known once
     // the first bytes have come).
     bool ReadingWithoutMark() const { return fWithoutMark; }
+    // The encoding the source is read in (known once the first bytes have
+    // come; null before).
+    const TEncoding* Source() const { return fSource; }
 
 private:
     void Start(TOutBuffer& aOut);
     void Process(const char* aData, size_t aSize, bool aLast, TOutBuffer& aOut);
+    TBinaryGuard::TForm GuardForm(const TEncoding& aSource);
 
     const TEncoding* fTarget;
     const TEncoding* fDefault;
+    const TEncoding* fSource = nullptr;
     bool fStarted = false;
     bool fWithoutMark = false;
     std::string fHead; // the first bytes, held until the mark can be told
     TOutBuffer fOut;   // for the Feed and Finish that give a view
+    std::unique_ptr<TBinaryGuard> fGuard;
+    std::array<bool, 256> fControlBytes{}; // for a code page's own table
     // One pass:
     std::unique_ptr<TOnePassConverter> fOnePass;
     // or ICU's path:
@@ -75,6 +87,10 @@ public:
     // Up to aSize bytes into aBuffer; 0 at the end.
     virtual size_t Read(char* aBuffer, size_t aSize) = 0;
     virtual void Rewind() = 0;
+    // The first aSize bytes (fewer where the source is shorter) into
+    // aBuffer, to decide how to read it; the source is then at its start
+    // again. Unlike Read, not a step of the conversion: nothing is told.
+    virtual size_t Peek(char* aBuffer, size_t aSize);
 };
 
 // Where converted bytes go; what it was given can be dropped.
@@ -87,10 +103,12 @@ public:
 
 struct TTranscodeResult {
     int64_t Replaced = 0; // characters the target lacked
-    // The encoding a source without a mark was read in after it was found
-    // not to be valid in the first one (TNoMarkReading::Fallback); null
-    // when that did not happen.
-    const TEncoding* FellBackTo = nullptr;
+    TReading Reading;     // how the source was read
+    // A mark read the source in another encoding than the one stated.
+    bool MarkOverStated = false;
+    // The output is byte for byte the source: the file is already in the
+    // target.
+    bool Same = false;
 };
 
 // A text in memory, handed out in pieces of aPieceSize bytes at most (0:
@@ -116,21 +134,27 @@ private:
     size_t fAt = 0;
 };
 
-// Converts everything aSource holds into aTarget (null: aNoMark.First) and
-// gives it to aSink, in pieces of EngineBufferSize() bytes. A source without
-// a mark whose bytes aNoMark.First cannot read starts over in
-// aNoMark.Fallback, aSink's bytes dropped. Throws EEncodingError when the
-// source cannot be read in the encoding its mark (or aNoMark) gives, and
-// whatever aSource and aSink throw.
+// Converts everything aSource holds into aTarget and gives it to aSink, in
+// pieces of EngineBufferSize() bytes, reading it as reading.h says: by its
+// mark; without one as stated, else as UTF-8, else in each of the readings
+// detected from a sample of its first kSampleSize bytes (detect.h) in turn,
+// aSink's bytes dropped and aSource rewound before each next one. Throws
+// EBinaryFile for a source that is not text, EEncodingError when no reading
+// decodes the whole source without a substitute, and whatever aSource and
+// aSink throw.
 TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                           const TNoMarkReading& aNoMark);
+                           const TSourcePolicy& aPolicy);
 
-// The whole source at once, fed in pieces of aPieceSize bytes (0: one piece).
+// How many bytes of a file without a mark its reading is decided from.
+constexpr size_t kSampleSize = 64 * 1024;
+
+// The whole source at once, fed in pieces of aPieceSize bytes (0: one piece);
+// a source without a mark is read in aDefault.
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget, const TEncoding* aDefault,
                       size_t aPieceSize = 0);
-// The same with a second reading for a source without a mark.
+// The same, read as aPolicy says.
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
-                      const TNoMarkReading& aNoMark, size_t aPieceSize = 0,
+                      const TSourcePolicy& aPolicy, size_t aPieceSize = 0,
                       TTranscodeResult* aResult = nullptr);
 
 // The size of the pieces a file is read in. Tests make it tiny to prove that

@@ -152,4 +152,38 @@ inline uint8_t* Write(uint32_t aCodePoint, uint8_t* aOut)
     return aOut;
 }
 
+// How much of [aIn, aEnd) is well-formed UTF-8 from its start: the length
+// of the longest prefix of whole characters; aCutShort tells whether what
+// follows it is the start of a character that the end cut, rather than an
+// ill-formed sequence.
+inline size_t WellFormedPrefix(const uint8_t* aIn, const uint8_t* aEnd, bool& aCutShort)
+{
+    const uint8_t* in = aIn;
+    aCutShort = false;
+    while (in < aEnd) {
+        // Eight ASCII bytes at a time: text is mostly ASCII.
+        while (aEnd - in >= 8) {
+            uint64_t word;
+            __builtin_memcpy(&word, in, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            in += 8;
+        }
+        if (in == aEnd)
+            break;
+        if (*in < 0x80) {
+            ++in;
+            continue;
+        }
+        uint32_t codePoint;
+        const int length = ReadSequence(in, aEnd, codePoint);
+        if (length <= 0) {
+            aCutShort = length == kCutShort;
+            break;
+        }
+        in += length;
+    }
+    return static_cast<size_t>(in - aIn);
+}
+
 } // namespace trovane::utf8

@@ -169,7 +169,8 @@ TEST_F(CommandLine, AWordThatIsNoEncodingIsToldAndMeansUTF7)
     EXPECT_EQ(run.err, "trovane: 'utf8' is not an encoding name; writing UTF-7\n");
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "a\r\n");
     for (const char* word : {"-UTF-8", "4", "-unicodeBigEndian"})
-        EXPECT_EQ(Run({"a.txt", word}).err, "") << word;
+        EXPECT_EQ(Run({"a.txt", word}).err.find("is not an encoding name"), std::string::npos)
+            << word;
 }
 
 TEST_F(CommandLine, AFileWithoutAMarkIsReadAsTheLocaleSays)
@@ -181,52 +182,58 @@ TEST_F(CommandLine, AFileWithoutAMarkIsReadAsTheLocaleSays)
         std::string err;
     };
     const std::string mark = "\xEF\xBB\xBF";
-    auto note = [](const char* aPage) {
-        return std::string("trovane: a.txt: not UTF-8, read as ") + aPage + "\n";
+    auto page = [](const char* aPage) {
+        return std::string("trovane: a.txt: read as ") + aPage + " (this locale's legacy page)\n";
+    };
+    auto detected = [](const char* aEncoding) {
+        return std::string("trovane: a.txt: read as ") + aEncoding + " (detected)\n";
     };
     const Case cases[] = {
-        // UTF-8 locales: UTF-8 when it is, else the language's legacy page.
+        // UTF-8 when it is, in every locale; cron's C locale too.
         {{"LC_ALL=C.UTF-8"}, "caf\xC3\xA9\n", mark + "caf\xC3\xA9\r\n", ""},
-        {{"LC_ALL=C.UTF-8"}, "caf\xE9\n", mark + "caf\xC3\xA9\r\n", note("Windows-1252")},
-        {{"LC_ALL=en_US.UTF-8"}, "na\xEFve", mark + "na\xC3\xAFve\r\n", note("Windows-1252")},
-        {{"LC_ALL=xx_YY.UTF-8"}, "\xE9", mark + "\xC3\xA9\r\n", note("Windows-1252")},
-        {{"LC_ALL=ru_RU.UTF-8"},
-         "\xCF\xF0\xE8",
-         mark + "\xD0\x9F\xD1\x80\xD0\xB8\r\n",
-         note("Windows-1251")},
-        {{"LC_ALL=el_GR.UTF-8"}, "\xE1\xE2", mark + "\xCE\xB1\xCE\xB2\r\n", note("Windows-1253")},
-        {{"LC_ALL=tr_TR.UTF-8"}, "\xFE\xFD", mark + "\xC5\x9F\xC4\xB1\r\n", note("Windows-1254")},
-        {{"LC_ALL=pl_PL.UTF-8"}, "\xB9\xEA", mark + "\xC4\x85\xC4\x99\r\n", note("Windows-1250")},
-        {{"LC_ALL=ja_JP.UTF-8"}, "\x82\xA0", mark + "\xE3\x81\x82\r\n", note("Windows-932")},
+        {{"LC_ALL=C"}, "caf\xC3\xA9", mark + "caf\xC3\xA9\r\n", ""},
+        {{"LANG=", "LC_ALL=", "LC_CTYPE="}, "caf\xC3\xA9", mark + "caf\xC3\xA9\r\n", ""},
+        // A few bytes tell a detector nothing: the language's legacy page.
+        {{"LC_ALL=C.UTF-8"}, "caf\xE9\n", mark + "caf\xC3\xA9\r\n", page("Windows-1252")},
+        {{"LC_ALL=xx_YY.UTF-8"}, "\xE9", mark + "\xC3\xA9\r\n", page("Windows-1252")},
+        {{"LC_ALL=el_GR.UTF-8"}, "\xE1\xE2", mark + "\xCE\xB1\xCE\xB2\r\n", page("Windows-1253")},
+        {{"LC_ALL=tr_TR.UTF-8"}, "\xFE\xFD", mark + "\xC5\x9F\xC4\xB1\r\n", page("Windows-1254")},
+        {{"LC_ALL=pl_PL.UTF-8"}, "\xB9\xEA", mark + "\xC4\x85\xC4\x99\r\n", page("Windows-1250")},
+        {{"LC_ALL=ja_JP.UTF-8"}, "\x82\xA0", mark + "\xE3\x81\x82\r\n", page("Windows-932")},
         {{"LC_ALL=zh_CN.UTF-8"},
          "\xC4\xE3\xBA\xC3",
          mark + "\xE4\xBD\xA0\xE5\xA5\xBD\r\n",
-         note("Windows-936")},
-        // Neither reading holds every byte: refused, left as it was.
-        {{"LC_ALL=ja_JP.UTF-8"},
-         "\x82\xA0\x80",
-         "\x82\xA0\x80",
-         "trovane: a.txt: neither UTF-8 nor Windows-932\n"},
-        {{"LC_ALL=el_GR.UTF-8"},
-         "\xD2",
-         "\xD2",
-         "trovane: a.txt: neither UTF-8 nor Windows-1253\n"},
+         page("Windows-936")},
+        // A legacy locale's own character set is its page.
+        {{"LC_ALL=ja_JP.eucJP"}, "\xA4\xA2", mark + "\xE3\x81\x82\r\n", page("EUC-JP")},
         // The variable that names the character set names the language.
         {{"LC_ALL=el_GR.UTF-8", "LANG=ru_RU.UTF-8"},
          "\xE1",
          mark + "\xCE\xB1\r\n",
-         note("Windows-1253")},
+         page("Windows-1253")},
         {{"LC_ALL=", "LC_CTYPE=", "LANG=ru_RU.UTF-8"},
          "\xE1",
          mark + "\xD0\xB1\r\n",
-         note("Windows-1251")},
-        // Other locales read their own character set, and nothing else.
-        {{"LC_ALL=C"}, "caf\xC3\xA9", mark + "caf\xC3\x83\xC2\xA9\r\n", ""},
-        {{"LC_ALL=ja_JP.eucJP"}, "\xA4\xA2", mark + "\xE3\x81\x82\r\n", ""},
-        {{"LC_ALL=ja_JP.eucJP"}, "\xA4", "\xA4", "trovane: a.txt: not valid EUC-JP\n"},
+         page("Windows-1251")},
+        // Text in another script than the locale's is read in its own.
+        {{"LC_ALL=en_US.UTF-8"},
+         "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xCA\xE0\xEA \xE4\xE5\xEB\xE0?\n",
+         mark + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80! "
+                "\xD0\x9A\xD0\xB0\xD0\xBA \xD0\xB4\xD0\xB5\xD0\xBB\xD0\xB0?\r\n",
+         detected("Windows-1251")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.environment.front() + " " + testutil::ToHex(c.input));
+    // Bytes that no reading makes into text: refused, left as it was.
+    std::string noise;
+    for (int i = 0; i < 400; ++i)
+        noise += static_cast<char>(0x80 + i * 37 % 128);
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back(
+        {{"LC_ALL=C.UTF-8"},
+         noise,
+         noise,
+         "trovane: a.txt: encoding unknown: not converted (--from names its encoding)\n"});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.environment.front() + " " + testutil::ToHex(c.input.substr(0, 16)));
         WriteFile(fDir / "a.txt", c.input);
         const ProgramRun run = Run({"a.txt", "-utf-8"}, c.environment);
         EXPECT_EQ(testutil::ToHex(ReadFile(fDir / "a.txt")), testutil::ToHex(c.output));

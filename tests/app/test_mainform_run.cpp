@@ -405,21 +405,24 @@ private slots:
         form.SetConsoleProcessing(true);
     }
 
-    void entryToolTipTellsTheCodePageAFileWasReadIn()
+    void entryToolTipTellsHowAFileWasRead()
     {
         trovane::TFileOutcome outcome{"x", {}};
         outcome.Conversion.Sizes = {3, 8};
-        outcome.Conversion.ReadCodePage = 1252;
-        QCOMPARE(
-            EntryToolTip("/x", &outcome),
-            QString("/x\nConverted: 3 bytes before, 8 after\nNot UTF-8, read as Windows-1252"));
+        outcome.Conversion.Reading = {trovane::TEncoding::GetEncoding(1252),
+                                      trovane::TReadingWhy::LocalePage};
+        QCOMPARE(EntryToolTip("/x", &outcome),
+                 QString("/x\nConverted: 3 bytes before, 8 after\n"
+                         "Read as Windows-1252 (this locale's legacy page)"));
         outcome.Conversion.Replaced = 1;
-        outcome.Conversion.ReadCodePage = 28605;
-        QCOMPARE(
-            EntryToolTip("/x", &outcome),
-            QString("/x\nConverted: 3 bytes before, 8 after\n"
-                    "1 character the target lacks was replaced\nNot UTF-8, read as ISO-8859-15"));
-        QCOMPARE(CodePageName(936), QString("code page 936"));
+        outcome.Conversion.Reading = {trovane::TEncoding::GetEncoding(std::string("KOI8-R")),
+                                      trovane::TReadingWhy::Detected};
+        QCOMPARE(EntryToolTip("/x", &outcome),
+                 QString("/x\nConverted: 3 bytes before, 8 after\n"
+                         "1 character the target lacks was replaced\nRead as KOI8-R (detected)"));
+        // A mark or UTF-8 goes without saying.
+        outcome.Conversion.Reading = {trovane::TEncoding::UTF8(), trovane::TReadingWhy::UTF8};
+        QVERIFY(!EntryToolTip("/x", &outcome).contains("Read as"));
     }
 };
 

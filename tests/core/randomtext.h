@@ -20,7 +20,7 @@ namespace randomtext {
 // look-alike or none in ANSI and ASCII, a byte Windows-1252 leaves
 // unassigned, or a line break that is not one here.
 inline constexpr char32_t kCharacters[] = {
-    U'a',    U'Z',      U' ',      U'+',      U'-', U'/',          U'\t',  U'\0',
+    U'a',    U'Z',      U' ',      U'+',      U'-', U'/',          U'\t',  U'\x1B',
     U'é',    U'ß',      U'€',      U'Ā',      U'½', U'Ж',          U'中',  U'\x85',
     U'\x0C', U'\u2028', U'\uFEFF', U'\uFFFD', U'😀', U'\U0010FFFD', U'\x81'};
 

@@ -3,6 +3,7 @@
 #include "convert.h"
 #include "targets.h"
 #include "transcode.h"
+#include "policies.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +157,8 @@ TEST_F(ConvertFile, NotUTF8AtTheVeryEndMakesTheWholeFileTheLegacyPage)
         source += "caf\xC3\xA9 na\xC3\xAFve\n";
     source += "\xE9";
     WriteFile(path, source);
-    const TNoMarkReading noMark = NoMarkReadingFor(TEncoding::UTF8(), "en_US.UTF-8");
-    const TConversionResult conversion = ConvertFileEncoding(path, TEncoding::UTF8(), noMark);
+    const TConversionResult conversion =
+        ConvertFileEncoding(path, TEncoding::UTF8(), testutil::WithoutDetection(TEncoding::UTF8()));
 
     const std::string expected = TranscodeBytes(source, TEncoding::UTF8(), fAnsi);
     const std::string written = ReadFile(path);
@@ -166,7 +167,8 @@ TEST_F(ConvertFile, NotUTF8AtTheVeryEndMakesTheWholeFileTheLegacyPage)
     EXPECT_TRUE(written == expected) << "the whole file read as Windows-1252";
     EXPECT_SIZES(conversion, static_cast<int64_t>(source.size()),
                  static_cast<int64_t>(expected.size()));
-    EXPECT_EQ(conversion.ReadCodePage, 1252);
+    EXPECT_EQ(conversion.Reading.Encoding->CodePage(), 1252);
+    EXPECT_EQ(conversion.Reading.Why, TReadingWhy::LocalePage);
     EXPECT_EQ(conversion.Failure, "");
     EXPECT_EQ(fDir.Names(), std::vector<std::string>{"long.txt"});
 }

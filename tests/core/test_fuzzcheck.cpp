@@ -63,8 +63,8 @@ struct WrongOutput {
     bool refused;
     const char* output; // hex
     int64_t replaced;
-    bool fellBack = false;
-    int legacy = 1252; // on 65001: what reads a text without a mark that is not UTF-8
+    const char* reading; // what the engine is said to have read the text in
+    int legacy = 1252;   // on 65001: the locale's legacy page
 };
 
 void PrintTo(const WrongOutput& aCase, std::ostream* aOut)
@@ -82,41 +82,54 @@ TEST_P(FuzzCheckCatches, AWrongOutput)
     // What the engine writes passes...
     EXPECT_EQ(fuzzcheck::CheckTranscode(input), "");
     // ...and this does not.
-    EXPECT_NE(fuzzcheck::CheckOutput(setup, {c.refused, Hex(c.output), c.replaced, c.fellBack}),
-              "");
+    EXPECT_NE(fuzzcheck::CheckOutput(setup, {c.refused, Hex(c.output), c.replaced, c.reading}), "");
 }
 
 const WrongOutput kWrongOutputs[] = {
-    {"LoneLF", 1, 1252, "61 0A 62", false, "61 0A 62 0D 0A", 0},
-    {"LastLineWithoutCRLF", 0, 1252, "61 0A 62", false, "61 0D 0A 62", 0},
-    {"LinesMerged", 0, 1252, "61 0A 62", false, "61 62 0D 0A", 0},
-    {"EmptyLineLost", 4, 1252, "61 0A 0D 62", false, "EF BB BF 61 0D 0A 62 0D 0A", 0},
-    {"AsciiAbove7F", 1, 1252, "E9", false, "E9 0D 0A", 1},
-    {"ReplacedNotCounted", 1, 1252, "E9", false, "65 0D 0A", 0},
-    {"ReplacedCountedTwice", 0, 1252, "EF BB BF D0 96", false, "3F 0D 0A", 2},
-    {"HeldCharacterChanged", 0, 1252, "EF BB BF C3 A9", false, "65 0D 0A", 0},
-    {"MarkMissing", 4, 1252, "61", false, "61 0D 0A", 0},
-    {"MarkMissingOn65001", 6, 65001, "61", false, "61 0D 0A", 0},
-    {"MarkOnAnsi", 0, 1252, "61", false, "EF BB BF 61 0D 0A", 0},
-    {"LineWhereThereIsNone", 4, 1252, "", false, "EF BB BF 0D 0A", 0},
-    {"OnlyAMarkGivesALine", 2, 1252, "EF BB BF", false, "FF FE 0D 00 0A 00", 0},
-    {"WrongCharacter", 4, 1252, "E9", false, "EF BB BF C3 A8 0D 0A", 0},
-    {"IllFormedUTF8Written", 4, 65001, "C3", false, "EF BB BF C3 0D 0A", 0, true},
-    {"NotUTF8ReadWithSubstitutes", 4, 65001, "61 E9", false, "EF BB BF 61 EF BF BD 0D 0A", 0, true},
-    {"FallBackNotTold", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, false},
-    {"FallBackForNoReason", 4, 65001, "C3 A9", false, "EF BB BF C3 A9 0D 0A", 0, true},
-    {"WrongLegacyPage", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, true, 1251},
-    {"NeitherReadingRefused", 4, 65001, "82", false, "EF BB BF EF BF BD 0D 0A", 0, true, 932},
-    {"SubstituteInUTF8NotCounted", 4, 1252, "FF FE 00 D8", false, "EF BB BF EF BF BD 0D 0A", 0},
+    {"LoneLF", 1, 1252, "61 0A 62", false, "61 0A 62 0D 0A", 0, "UTF-8"},
+    {"LastLineWithoutCRLF", 0, 1252, "61 0A 62", false, "61 0D 0A 62", 0, "UTF-8"},
+    {"LinesMerged", 0, 1252, "61 0A 62", false, "61 62 0D 0A", 0, "UTF-8"},
+    {"EmptyLineLost", 4, 1252, "61 0A 0D 62", false, "EF BB BF 61 0D 0A 62 0D 0A", 0, "UTF-8"},
+    {"AsciiAbove7F", 1, 1252, "E9", false, "E9 0D 0A", 1, "windows-1252"},
+    {"ReplacedNotCounted", 1, 1252, "E9", false, "65 0D 0A", 0, "windows-1252"},
+    {"ReplacedCountedTwice", 0, 1252, "EF BB BF D0 96", false, "3F 0D 0A", 2, "UTF-8"},
+    {"HeldCharacterChanged", 0, 1252, "EF BB BF C3 A9", false, "65 0D 0A", 0, "UTF-8"},
+    {"MarkMissing", 4, 1252, "61", false, "61 0D 0A", 0, "UTF-8"},
+    {"MarkMissingOn65001", 6, 65001, "61", false, "61 0D 0A", 0, "UTF-8"},
+    {"MarkOnAnsi", 0, 1252, "61", false, "EF BB BF 61 0D 0A", 0, "UTF-8"},
+    {"LineWhereThereIsNone", 4, 1252, "", false, "EF BB BF 0D 0A", 0, "UTF-8"},
+    {"OnlyAMarkGivesALine", 2, 1252, "EF BB BF", false, "FF FE 0D 00 0A 00", 0, "UTF-8"},
+    {"WrongCharacter", 4, 1252, "E9", false, "EF BB BF C3 A8 0D 0A", 0, "windows-1252"},
+    {"IllFormedUTF8Written", 4, 65001, "C3", false, "EF BB BF C3 0D 0A", 0, "windows-1252"},
+    {"NotUTF8ReadWithSubstitutes", 4, 65001, "61 E9", false, "EF BB BF 61 EF BF BD 0D 0A", 0,
+     "windows-1252"},
+    {"NotUTF8ReadAsUTF8", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, "UTF-8"},
+    {"UTF8ReadAsLegacy", 4, 65001, "C3 A9", false, "EF BB BF C3 A9 0D 0A", 0, "windows-1252"},
+    {"UTF8ReadAsAnsiOn1252", 4, 1252, "C3 A9", false, "EF BB BF C3 83 C2 A9 0D 0A", 0,
+     "windows-1252"},
+    {"WrongTextForTheReading", 4, 65001, "E9", false, "EF BB BF C3 A9 0D 0A", 0, "windows-1251",
+     1251},
+    {"ReadingThatCannotDecode", 4, 65001, "82", false, "EF BB BF EF BF BD 0D 0A", 0, "windows-932",
+     932},
+    {"UTF8RefusedAsUnreadable", 4, 65001, "C3 A9", true, "", 0, ""},
+    {"BinaryConverted", 4, 1252, "61 00 62", false, "EF BB BF 61 00 62 0D 0A", 0, "UTF-8"},
+    {"ControlInMarkedTextConverted", 4, 1252, "FF FE 61 00 01 00", false, "EF BB BF 61 01 0D 0A", 0,
+     "UTF-16LE"},
+    {"UTF32ReadAsUTF16", 4, 1252, "FF FE 00 00 68 00 00 00", false, "EF BB BF 0D 0A", 0,
+     "UTF-16LE"},
+    {"SubstituteInUTF8NotCounted", 4, 1252, "FF FE 00 D8", false, "EF BB BF EF BF BD 0D 0A", 0,
+     "UTF-16LE"},
     {"SurrogateLostInUnicode", 2, 1252, "FF FE 00 D8 41 00", false, "FF FE FD FF 41 00 0D 00 0A 00",
-     0},
-    {"SurrogateDroppedInUTF8", 4, 1252, "FF FE 00 D8 41 00", false, "EF BB BF 41 0D 0A", 0},
-    {"OddByteKept", 3, 1252, "FF FE 41 00 42", false, "FE FF 00 41 00 0D 00 0A 00 42", 0},
-    {"BigEndianSwapped", 3, 1252, "FF FE 41 00", false, "FE FF 41 00 0D 00 0A 00", 0},
-    {"UTF7Wrong", 5, 1252, "EF BB BF E2 82 AC", false, "2B 49 4B 77 2D 41 0D 0A", 0},
-    {"RefusedWellFormed", 2, 1252, "EF BB BF 61", true, "", 0},
-    {"IllFormedAccepted", 2, 1252, "EF BB BF 61 FF", false, "FF FE 61 00 FD FF 0D 00 0A 00", 0},
-    {"NoMarkIsNotUTF8On1252", 4, 1252, "C3 A9", false, "EF BB BF C3 A9 0D 0A", 0},
+     0, "UTF-16LE"},
+    {"SurrogateDroppedInUTF8", 4, 1252, "FF FE 00 D8 41 00", false, "EF BB BF 41 0D 0A", 0,
+     "UTF-16LE"},
+    {"OddByteKept", 3, 1252, "FF FE 41 00 42", false, "FE FF 00 41 00 0D 00 0A 00 42", 0,
+     "UTF-16LE"},
+    {"BigEndianSwapped", 3, 1252, "FF FE 41 00", false, "FE FF 41 00 0D 00 0A 00", 0, "UTF-16LE"},
+    {"UTF7Wrong", 5, 1252, "EF BB BF E2 82 AC", false, "2B 49 4B 77 2D 41 0D 0A", 0, "UTF-8"},
+    {"RefusedWellFormed", 2, 1252, "EF BB BF 61", true, "", 0, ""},
+    {"IllFormedAccepted", 2, 1252, "EF BB BF 61 FF", false, "FF FE 61 00 FD FF 0D 00 0A 00", 0,
+     "UTF-8"},
 };
 
 std::string CaseName(const testing::TestParamInfo<WrongOutput>& aInfo)

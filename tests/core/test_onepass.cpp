@@ -3,6 +3,7 @@
 // refusal: on every single-byte code page ICU has, on characters cut by the
 // end of a piece or of a block, on ill-formed UTF-8 wherever it stands, on
 // unassigned bytes and on unpaired surrogates.
+#include "binaryguard.h"
 #include "codecs.h"
 #include "errors.h"
 #include "onepass.h"
@@ -11,6 +12,7 @@
 #include "singlebyte.h"
 #include "targets.h"
 #include "transcode.h"
+#include "policies.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ struct Outcome {
 };
 
 // aPieceSize 0: the whole source as one piece.
-Outcome Convert(const std::string& aSource, const TEncoding* aTarget, const TNoMarkReading& aNoMark,
+Outcome Convert(const std::string& aSource, const TEncoding* aTarget, const TSourcePolicy& aNoMark,
                 size_t aPieceSize, bool aOnePass)
 {
     Outcome outcome;
@@ -46,8 +48,10 @@ Outcome Convert(const std::string& aSource, const TEncoding* aTarget, const TNoM
         TTranscodeResult result;
         outcome.out = TranscodeBytes(aSource, aTarget, aNoMark, aPieceSize, &result);
         outcome.replaced = result.Replaced;
-        outcome.readCodePage = result.FellBackTo ? result.FellBackTo->CodePage() : 0;
+        outcome.readCodePage = testutil::FellBackCodePage(result);
     } catch (const EEncodingError&) {
+        outcome.refused = true;
+    } catch (const EBinaryFile&) {
         outcome.refused = true;
     }
     SetOnePassConversion(true);
@@ -62,7 +66,7 @@ std::string Excerpt(const std::string& aBytes, size_t aAt)
 
 // The one pass against ICU's path, both fed in pieces of aPieceSize.
 testing::AssertionResult SameAsIcu(const std::string& aSource, const TEncoding* aTarget,
-                                   const TNoMarkReading& aNoMark, size_t aPieceSize)
+                                   const TSourcePolicy& aNoMark, size_t aPieceSize)
 {
     const Outcome one = Convert(aSource, aTarget, aNoMark, aPieceSize, true);
     const Outcome icu = Convert(aSource, aTarget, aNoMark, aPieceSize, false);
@@ -115,9 +119,7 @@ TEST(OnePass, IsTakenForTheCommonPairsOnly)
                 << source->Name() << " -> " << target->Name();
     const TEncoding* others[] = {TEncoding::UTF7(), TEncoding::GetEncoding(932),
                                  TEncoding::GetEncoding(std::string("EUC-JP")),
-                                 TEncoding::GetEncoding(std::string("GB18030")),
-                                 // ICU's own UTF-16 refuses unpaired surrogates
-                                 TEncoding::GetEncoding(std::string("UTF-16LE"))};
+                                 TEncoding::GetEncoding(std::string("GB18030"))};
     for (const TEncoding* other : others) {
         EXPECT_EQ(MakeOnePassConverter(*other, *TEncoding::UTF8()), nullptr) << other->Name();
         EXPECT_EQ(MakeOnePassConverter(*TEncoding::UTF8(), *other), nullptr) << other->Name();
@@ -136,13 +138,19 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
             continue;
         ++tried;
         SCOPED_TRACE(name);
-        const TNoMarkReading noMark{page, nullptr};
+        const TSourcePolicy noMark = testutil::ReadIn(page);
 
         std::string assigned;
         for (int b = 0; b < 256; ++b) {
             const std::string byte(1, static_cast<char>(b));
             try {
-                page->GetString(byte);
+                // A control character no text holds makes a file binary:
+                // refused by both, wherever it stands.
+                if (IsBinaryControl(page->GetString(byte)[0])) {
+                    ASSERT_TRUE(SameAsIcu("ab" + byte + "cd", TEncoding::UTF8(), noMark, 0));
+                    ASSERT_TRUE(Convert("ab" + byte, TEncoding::UTF8(), noMark, 0, true).refused);
+                    continue;
+                }
                 assigned += byte;
                 continue;
             } catch (const EEncodingError&) {
@@ -161,7 +169,8 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
             text += UTF8(page->GetString(std::string(1, c))[0]);
         text += "\r\n";
         for (char32_t c = 0; c < 0x250; c += c < 0x100 ? 1 : 7)
-            text += UTF8(c);
+            if (!IsBinaryControl(c))
+                text += UTF8(c);
         for (char32_t c :
              {U'Ά', U'Ω', U'Ж', U'ё', U'א', U'ก', U'‘', U'”', U'—', U'…', U'€', U'™', U'\uE000',
               U'\uF8FF', U'\uFEFF', U'\uFFFD', U'\uFFFE', U'😀', U'\U0010FFFD'})
@@ -231,7 +240,7 @@ TEST(OnePass, CharactersCutByAPieceOrABlock)
                         {{4088, 4090, 4091, 4092, 4093, 4094, 4095, 4096, 4097}, {0, 4096, 4097}}};
     for (const Form& form : forms) {
         const TEncoding* ansi = TEncoding::GetEncoding(form.ansi);
-        const TNoMarkReading noMark = NoMarkReadingFor(ansi, "en_US.UTF-8");
+        const TSourcePolicy noMark = testutil::WithoutDetection(ansi);
         for (const Cut& cut : cuts) {
             for (size_t length : cut.lengths) {
                 for (const std::u32string& token : tokens) {
@@ -306,7 +315,7 @@ TEST(OnePass, IllFormedUTF8WhereverItStands)
                 ASSERT_TRUE(SameAsIcu(marked, ansi1252, {ansi1252, nullptr}, piece));
                 // Without it, in a UTF-8 locale: read again as Windows-1252.
                 ASSERT_TRUE(
-                    SameAsIcu(body, ansi65001, NoMarkReadingFor(ansi65001, "en_US.UTF-8"), piece));
+                    SameAsIcu(body, ansi65001, testutil::WithoutDetection(ansi65001), piece));
             }
         }
     }
@@ -358,7 +367,7 @@ TEST(OnePass, EveryOddCharacterWhereverItStands)
             }
         }
         const TEncoding* ansi = TEncoding::GetEncoding(std::string(form.ansi));
-        const TNoMarkReading noMark{ansi, nullptr};
+        const TSourcePolicy noMark = testutil::ReadIn(ansi);
         const size_t step = form.unit >= 2 ? 2 : 1;
         for (const std::string& odd : form.odd) {
             for (size_t at = 0; at <= 160; at += step) {
@@ -385,7 +394,7 @@ TEST(OnePass, UnassignedBytesAreRefusedAlike)
                                 {"UTF-8", "th_TH.UTF-8"},  {"US-ASCII", "C"}};
     for (const Reading& reading : readings) {
         const TEncoding* ansi = TEncoding::GetEncoding(std::string(reading.ansi));
-        const TNoMarkReading noMark = NoMarkReadingFor(ansi, reading.locale);
+        const TSourcePolicy noMark = testutil::WithoutDetection(ansi, reading.locale);
         SCOPED_TRACE(reading.ansi + std::string(" ") + reading.locale);
         for (int b = 0x80; b < 0x100; ++b) {
             const std::string source = "line\r\n" + std::string(1, static_cast<char>(b)) + "\n";
@@ -403,7 +412,7 @@ TEST(OnePass, UnpairedSurrogatesWhereverTheyStand)
     const std::u16string units(text);
     const char16_t strays[][2] = {{0xD83D, 0}, {0xDE00, 0}, {0xDE00, 0xD83D}, {0xDBFF, 0xDBFF}};
     const TEncoding* ansi = TEncoding::GetEncoding(1252);
-    const TNoMarkReading noMark{ansi, nullptr};
+    const TSourcePolicy noMark = testutil::ReadIn(ansi);
     for (bool bigEndian : {false, true}) {
         for (size_t at = 0; at <= units.size(); ++at) {
             for (const auto& stray : strays) {

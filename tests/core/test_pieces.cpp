@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "targets.h"
 #include "transcode.h"
+#include "policies.h"
 #include "randomtext.h"
 #include "testutil.h"
 
@@ -57,11 +58,18 @@ struct Outcome {
     int readCodePage = 0; // the second reading of a text without a mark
 };
 
-// A text without a mark, where "ANSI" is UTF-8, is read as in an English
-// UTF-8 locale: UTF-8, or else Windows-1252.
-TNoMarkReading NoMark(const TEncoding* aAnsi)
+// A text without a mark is read as in an English locale: UTF-8, or else
+// Windows-1252 (or the "ANSI" that is not UTF-8).
+TSourcePolicy NoMark(const TEncoding* aAnsi)
 {
-    return NoMarkReadingFor(aAnsi, "en_US.UTF-8");
+    return testutil::WithoutDetection(aAnsi);
+}
+
+int FellBackCodePageOf(const TConversionResult& aConversion)
+{
+    return aConversion.Reading.Why == TReadingWhy::LocalePage
+               ? aConversion.Reading.Encoding->CodePage()
+               : 0;
 }
 
 // aPieceSize 0: the whole source as one piece.
@@ -75,7 +83,7 @@ Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAns
         outcome.out =
             TranscodeBytes(aSource, target ? target : aAnsi, NoMark(aAnsi), aPieceSize, &result);
         outcome.replaced = result.Replaced;
-        outcome.readCodePage = result.FellBackTo ? result.FellBackTo->CodePage() : 0;
+        outcome.readCodePage = testutil::FellBackCodePage(result);
     } catch (const EEncodingError&) {
         outcome.refused = true;
     }
@@ -212,7 +220,7 @@ TEST(Pieces, AFileReadInTinyBuffersIsRewrittenTheSame)
                 EXPECT_EQ(sizes.Value1, static_cast<int64_t>(source.size()));
                 EXPECT_EQ(sizes.Value2, static_cast<int64_t>(expected.out.size()));
                 EXPECT_EQ(conversion.Replaced, expected.replaced);
-                EXPECT_EQ(conversion.ReadCodePage, expected.readCodePage);
+                EXPECT_EQ(FellBackCodePageOf(conversion), expected.readCodePage);
                 EXPECT_EQ(conversion.Failure, "");
             }
         }
@@ -327,7 +335,7 @@ TEST(Pieces, LargeTextsGiveTheSameBytesAsSmallPieces)
     for (const TEncoding* target : {TEncoding::Unicode(), TEncoding::UTF7()}) {
         TMemorySource source(text);
         FailingSink sink;
-        const TTranscodeResult result = Transcode(source, sink, target, {ansi, nullptr});
+        const TTranscodeResult result = Transcode(source, sink, target, testutil::ReadIn(ansi));
         EXPECT_EQ(result.Replaced, 0);
         EXPECT_TRUE(sink.fBytes == TranscodeBytes(text, target, ansi, 4096)) << target->Name();
         EXPECT_GT(sink.fWrites, 6);
@@ -342,7 +350,8 @@ TEST(Pieces, AWriteThatFailsStopsTheConversion)
         const std::string text = LargeText(8 * EngineBufferSize());
         TMemorySource source(text);
         FailingSink sink(failAt);
-        EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), {ansi, nullptr}), EWriteError);
+        EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), testutil::ReadIn(ansi)),
+                     EWriteError);
         EXPECT_EQ(sink.fWrites, failAt) << "nothing is written after the failed write";
     }
     // The write fails before the text is found not to be UTF-8 after its
@@ -351,19 +360,19 @@ TEST(Pieces, AWriteThatFailsStopsTheConversion)
     text += "\xFF";
     TMemorySource source(text);
     FailingSink sink(2);
-    EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), {ansi, nullptr}), EWriteError);
+    EXPECT_THROW(Transcode(source, sink, TEncoding::Unicode(), testutil::ReadIn(ansi)),
+                 EWriteError);
 }
 
 TEST(Pieces, ATextWithoutAMarkIsReadAgainWhenItsLastPieceIsNotUTF8)
 {
     std::string text = LargeText(5 * EngineBufferSize()).substr(3);
     text += "caf\xE9\n";
-    const TNoMarkReading noMark = NoMarkReadingFor(TEncoding::UTF8(), "en_US.UTF-8");
+    const TSourcePolicy noMark = testutil::WithoutDetection(TEncoding::UTF8());
     TMemorySource source(text);
     FailingSink sink;
     const TTranscodeResult result = Transcode(source, sink, TEncoding::Unicode(), noMark);
-    ASSERT_NE(result.FellBackTo, nullptr);
-    EXPECT_EQ(result.FellBackTo->CodePage(), cpWindows1252);
+    EXPECT_EQ(testutil::FellBackCodePage(result), cpWindows1252);
     EXPECT_EQ(sink.fDiscards, 1);
     EXPECT_TRUE(sink.fBytes == TranscodeBytes(text, TEncoding::Unicode(), noMark, 4096));
 }

@@ -1,6 +1,7 @@
 // The encoding objects: what each target is, mark detection, code pages.
 #include "errors.h"
 #include "targets.h"
+#include "reading.h"
 #include "textcodec.h"
 #include "testutil.h"
 
@@ -118,17 +119,15 @@ TEST(NoMarkReading, LegacyCodePageOfTheLocalesLanguage)
         EXPECT_EQ(LegacyCodePage(c.locale), c.codePage) << c.locale;
 }
 
-TEST(NoMarkReading, UTF8FirstOnlyWhereAnsiIsUTF8)
+TEST(SourcePolicy, TheLocalesPageIsItsLanguagesOrItsOwnCharacterSet)
 {
-    const TNoMarkReading utf8 = NoMarkReadingFor(TEncoding::UTF8(), "ru_RU.UTF-8");
-    EXPECT_EQ(utf8.First, TEncoding::UTF8());
-    ASSERT_NE(utf8.Fallback, nullptr);
-    EXPECT_EQ(utf8.Fallback->CodePage(), 1251);
-
+    // A UTF-8 locale's language tells its legacy page; a legacy locale's
+    // own character set is what its files are in.
+    EXPECT_EQ(SourcePolicyFor(TEncoding::UTF8(), "ru_RU.UTF-8").LocalePage->CodePage(), 1251);
     const TEncoding* eucJP = TEncoding::GetEncoding(std::string("EUC-JP"));
-    const TNoMarkReading legacy = NoMarkReadingFor(eucJP, "ja_JP.eucJP");
-    EXPECT_EQ(legacy.First, eucJP);
-    EXPECT_EQ(legacy.Fallback, nullptr);
+    EXPECT_EQ(SourcePolicyFor(eucJP, "ja_JP.eucJP").LocalePage.Get(), eucJP);
+    EXPECT_EQ(SourcePolicyFor(TEncoding::GetEncoding(1252), "C").LocalePage->CodePage(), 1252);
+    EXPECT_EQ(SourcePolicyFor(TEncoding::UTF8(), "C.UTF-8").Stated, nullptr);
 }
 
 TEST(TargetEncoding, UnknownCodePageFails)
@@ -154,7 +153,9 @@ TEST(MarkDetection, FirstMatchingMarkAtTheStartWins)
         {"EF BB BF 61", TEncoding::UTF8(), 3},
         {"EF BB BF", TEncoding::UTF8(), 3},
         {"FF FE 41 00", TEncoding::Unicode(), 2},
-        {"FF FE 00 00", TEncoding::Unicode(), 2}, // a UTF-32 mark is not known
+        {"FF FE 00 00", TEncoding::UTF32LE(), 4}, // UTF-32 before UTF-16
+        {"00 00 FE FF", TEncoding::UTF32BE(), 4},
+        {"FF FE 00", TEncoding::Unicode(), 2}, // too short for UTF-32
         {"FE FF 00 41", TEncoding::BigEndianUnicode(), 2},
         {"EF BB", ansi, 0},       // shorter than the mark
         {"61 EF BB BF", ansi, 0}, // not at the start

@@ -5,6 +5,7 @@
 #include "randomtext.h"
 #include "targets.h"
 #include "transcode.h"
+#include "policies.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_P(Bytes, AreWrittenExactly)
         const TEncoding* target = TargetEncoding(c.target, ansi);
         TTranscodeResult result;
         const TBytes out = TranscodeBytes(Hex(c.input), target ? target : ansi,
-                                          NoMarkReadingFor(ansi, "en_US.UTF-8"), piece, &result);
+                                          testutil::WithoutDetection(ansi), piece, &result);
         EXPECT_EQ(ToHex(out), ToHex(Hex(c.output)));
         EXPECT_EQ(result.Replaced, c.replaced);
     }
@@ -75,10 +76,12 @@ const ByteCase kByteCases[] = {
     {"OddLastByteIgnored", 1252, "FF FE 41 00 42", ANSI, "41 0D 0A", 0},
     {"OddLastByteIgnoredBigEndian", 1252, "FE FF 00 41 00", Unicode, "FF FE 41 00 0D 00 0A 00", 0},
     {"SecondMarkIsContent", 1252, "EF BB BF EF BB BF 41", UTF8, "EF BB BF EF BB BF 41 0D 0A", 0},
-    {"UTF32MarkReadAsUTF16", 1252, "FF FE 00 00 41 00", Unicode, "FF FE 00 00 41 00 0D 00 0A 00",
-     0},
+    {"UTF32LittleEndianMark", 1252, "FF FE 00 00 41 00 00 00 0A 00 00 00 00 F6 01 00", Unicode,
+     "FF FE 41 00 0D 00 0A 00 3D D8 00 DE 0D 00 0A 00", 0},
+    {"UTF32BigEndianMark", 1252, "00 00 FE FF 00 00 00 41", UTF8, "EF BB BF 41 0D 0A", 0},
     {"ShortMarkIsAnsi", 1252, "EF BB", UTF8, "EF BB BF C3 AF C2 BB 0D 0A", 0},
-    {"NoMarkIsAnsiEvenIfUTF8", 1252, "C3 A9", UTF8, "EF BB BF C3 83 C2 A9 0D 0A", 0},
+    // Well-formed UTF-8 is UTF-8 in every locale, C and POSIX too.
+    {"NoMarkIsUTF8In1252Locale", 1252, "C3 A9", UTF8, "EF BB BF C3 A9 0D 0A", 0},
     {"NoMarkOn65001IsUTF8", 65001, "C3 A9", UTF8, "EF BB BF C3 A9 0D 0A", 0},
     // Not UTF-8 throughout: the whole text is Windows-1252, the last byte too.
     {"IllFormedOn65001IsReadAs1252", 65001, "C3 A9 0A 61 E9", ANSI,
@@ -102,8 +105,10 @@ const ByteCase kByteCases[] = {
     {"OtherBreaksStayInTheLine", 1252, "61 0C 0B 85 62", ANSI, "61 0C 0B 85 62 0D 0A", 0},
     {"LineSeparatorStaysInTheLine", 1252, "EF BB BF 61 E2 80 A8 C2 85 62", UTF8,
      "EF BB BF 61 E2 80 A8 C2 85 62 0D 0A", 0},
-    {"NulIsAnOrdinaryCharacter", 1252, "61 00 62 0A 63", UTF8, "EF BB BF 61 00 62 0D 0A 63 0D 0A",
-     0},
+    // The controls of coloured logs, page breaks and DOS's end of file are
+    // text (a NUL is not: binaryguard's tests).
+    {"EscFormFeedAndSubAreText", 1252, "1B 5B 31 6D 61 0C 08 1A", UTF8,
+     "EF BB BF 1B 5B 31 6D 61 0C 08 1A 0D 0A", 0},
     // Each target's own form.
     {"SupplementaryToUnicode", 1252, "EF BB BF F0 9F 98 80", Unicode,
      "FF FE 3D D8 00 DE 0D 00 0A 00", 0},
