@@ -75,19 +75,19 @@ int main(int argc, char** argv)
     std::map<std::string, std::map<size_t, TTally[kLocales]>> tallies;
     TTally large[kLocales], all[kLocales];
     for (const realtexts::TText& text : texts) {
-        const std::optional<std::u16string> truth = oracle::Decode(text.of.encoding.c_str(), text.bytes);
+        const std::optional<std::u16string> truth =
+            oracle::Decode(text.of.encoding.c_str(), text.bytes);
         if (!truth)
             continue;
-        const std::optional<std::string> expected =
-            oracle::Encode("UTF-8", WithCRLF(*truth));
+        const std::optional<std::string> expected = oracle::Encode("UTF-8", WithCRLF(*truth));
         for (int l = 0; l < kLocales; ++l) {
             const std::string locale = l == 2 ? text.of.locale : kLocaleCases[l];
             TVerdict verdict;
             std::string reading;
             try {
                 TTranscodeResult result;
-                const TBytes out = TranscodeBytes(text.bytes, utf8, SourcePolicyFor(utf8, locale),
-                                                  0, &result);
+                const TBytes out =
+                    TranscodeBytes(text.bytes, utf8, SourcePolicyFor(utf8, locale), 0, &result);
                 verdict = expected && out == "\xEF\xBB\xBF" + *expected ? Right : Misread;
                 reading = ReadingText(result.Reading);
             } catch (const Exception& error) {
@@ -126,9 +126,9 @@ int main(int argc, char** argv)
                     (std::string(kLocaleCases[l]) + ", 2 KB and more").c_str(),
                     share(large[l], Right), share(large[l], Refused), share(large[l], Misread),
                     large[l].Total());
-        std::printf("%-26s %8.1f %8.1f %8.1f %6d\n", (std::string(kLocaleCases[l]) + ", all").c_str(),
-                    share(all[l], Right), share(all[l], Refused), share(all[l], Misread),
-                    all[l].Total());
+        std::printf("%-26s %8.1f %8.1f %8.1f %6d\n",
+                    (std::string(kLocaleCases[l]) + ", all").c_str(), share(all[l], Right),
+                    share(all[l], Refused), share(all[l], Misread), all[l].Total());
     }
     return 0;
 }

@@ -30,7 +30,10 @@ constexpr TSignature kSignatures[] = {
     {0, "PK\x05\x06"sv, "ZIP archive"},
     {0, "PK\x07\x08"sv, "ZIP archive"},
     {0, "\x1F\x8B"sv, "gzip archive"},
-    {0, "\xFD" "7zXZ\0"sv, "xz archive"},
+    {0,
+     "\xFD"
+     "7zXZ\0"sv,
+     "xz archive"},
     {0, "\x28\xB5\x2F\xFD"sv, "zstd archive"},
     {0, "7z\xBC\xAF\x27\x1C"sv, "7-Zip archive"},
     {0, "Rar!\x1A\x07"sv, "RAR archive"},
@@ -38,7 +41,10 @@ constexpr TSignature kSignatures[] = {
     {0, "\x04\x22\x4D\x18"sv, "LZ4 archive"},
     {0, "!<arch>\n"sv, "ar archive"},
     {257, "ustar"sv, "tar archive"},
-    {0, "\x7F" "ELF"sv, "ELF executable"},
+    {0,
+     "\x7F"
+     "ELF"sv,
+     "ELF executable"},
     {0, "\xCA\xFE\xBA\xBE"sv, "Java class or Mach-O executable"},
     {0, "\xCF\xFA\xED\xFE"sv, "Mach-O executable"},
     {0, "\0asm"sv, "WebAssembly module"},
@@ -110,10 +116,9 @@ size_t FirstBinaryControl(const char* aData, size_t aSize)
     };
     for (; i + 16 <= aSize; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i found = _mm_or_si128(
-            within(bytes, span1),
-            _mm_or_si128(within(_mm_sub_epi8(bytes, low2), span2),
-                         within(_mm_sub_epi8(bytes, low3), span3)));
+        const __m128i found = _mm_or_si128(within(bytes, span1),
+                                           _mm_or_si128(within(_mm_sub_epi8(bytes, low2), span2),
+                                                        within(_mm_sub_epi8(bytes, low3), span3)));
         if (const int mask = _mm_movemask_epi8(found))
             return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
     }

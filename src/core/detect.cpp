@@ -41,12 +41,18 @@ const TEncoding* ReadingOfAnswer(const std::string& aAnswer)
         std::string_view reading;
     };
     static constexpr TWider kWider[] = {
-        {"ISO-8859-1", "windows-1252"},  {"ISO-8859-9", "windows-1254"},
-        {"ISO-8859-13", "windows-1257"}, {"TIS-620", "windows-874"},
-        {"ISO-8859-11", "windows-874"},  {"EUC-KR", "windows-949"},
-        {"UHC", "windows-949"},          {"GB2312", "GB18030"},
-        {"GBK", "GB18030"},              {"ISO-8859-16", "windows-1250"},
-        {"MAC-CENTRALEUROPE", "x-mac-ce"}, {"MAC-CYRILLIC", "x-mac-cyrillic"},
+        {"ISO-8859-1", "windows-1252"},
+        {"ISO-8859-9", "windows-1254"},
+        {"ISO-8859-13", "windows-1257"},
+        {"TIS-620", "windows-874"},
+        {"ISO-8859-11", "windows-874"},
+        {"EUC-KR", "windows-949"},
+        {"UHC", "windows-949"},
+        {"GB2312", "GB18030"},
+        {"GBK", "GB18030"},
+        {"ISO-8859-16", "windows-1250"},
+        {"MAC-CENTRALEUROPE", "x-mac-ce"},
+        {"MAC-CYRILLIC", "x-mac-cyrillic"},
     };
     const std::string answer = Upper(aAnswer);
     if (answer.empty() || answer == "ASCII" || answer.rfind("UTF-", 0) == 0 ||
@@ -210,10 +216,9 @@ std::vector<TReading> LegacyReadings(std::string_view aSample, bool aWhole,
     }
     // A few bytes beyond ASCII are no evidence for a detector: there the
     // locale's page comes first among the readings as plausible as the best.
-    const bool littleEvidence =
-        std::count_if(aSample.begin(), aSample.end(),
-                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) <
-        kLittleEvidence;
+    const bool littleEvidence = std::count_if(aSample.begin(), aSample.end(), [](char c) {
+                                    return static_cast<unsigned char>(c) >= 0x80;
+                                }) < kLittleEvidence;
     add(page, littleEvidence ? -1 : 1,
         group == GroupOf(*page) ? TReadingWhy::Detected : TReadingWhy::LocalePage);
 
@@ -241,7 +246,8 @@ std::vector<TReading> LegacyReadings(std::string_view aSample, bool aWhole,
     // Where the locale's page reads the same text as the likeliest reading,
     // it is the one to name: nothing was detected that it did not know.
     for (size_t i = 1; i < readable.size(); ++i)
-        if (readable[i].Encoding == page && readable[i].Implausible == readable.front().Implausible &&
+        if (readable[i].Encoding == page &&
+            readable[i].Implausible == readable.front().Implausible &&
             readable[i].Text == readable.front().Text) {
             std::rotate(readable.begin(), readable.begin() + static_cast<ptrdiff_t>(i),
                         readable.begin() + static_cast<ptrdiff_t>(i) + 1);

@@ -113,8 +113,7 @@ std::vector<TIcuGuess> IcuDetectorGuesses(std::string_view aSample)
         library->Open(&status), library->Close);
     if (U_FAILURE(status) || !detector)
         return guesses;
-    library->SetText(detector.get(), aSample.data(), static_cast<int32_t>(aSample.size()),
-                     &status);
+    library->SetText(detector.get(), aSample.data(), static_cast<int32_t>(aSample.size()), &status);
     int32_t count = 0;
     const UCharsetMatch** matches = library->DetectAll(detector.get(), &count, &status);
     if (U_FAILURE(status) || !matches)

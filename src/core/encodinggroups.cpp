@@ -11,9 +11,8 @@ namespace trovane {
 namespace {
 
 constexpr TGroupMember kWestern[] = {
-    {"windows-1252", "Windows-1252"}, {"ISO-8859-1", "ISO-8859-1"},
-    {"ISO-8859-15", "ISO-8859-15"},   {"macintosh", "Mac Roman"},
-    {"IBM850", "DOS 850"},
+    {"windows-1252", "Windows-1252"}, {"ISO-8859-1", "ISO-8859-1"}, {"ISO-8859-15", "ISO-8859-15"},
+    {"macintosh", "Mac Roman"},       {"IBM850", "DOS 850"},
 };
 constexpr TGroupMember kCentralEuropean[] = {
     {"windows-1250", "Windows-1250"},
@@ -22,11 +21,16 @@ constexpr TGroupMember kCentralEuropean[] = {
     {"x-mac-ce", "Mac Central European"},
 };
 constexpr TGroupMember kCyrillic[] = {
-    {"windows-1251", "Windows-1251"}, {"KOI8-R", "KOI8-R"},     {"KOI8-U", "KOI8-U"},
-    {"IBM866", "DOS 866"},            {"ISO-8859-5", "ISO-8859-5"}, {"x-mac-cyrillic", "Mac Cyrillic"},
+    {"windows-1251", "Windows-1251"},
+    {"KOI8-R", "KOI8-R"},
+    {"KOI8-U", "KOI8-U"},
+    {"IBM866", "DOS 866"},
+    {"ISO-8859-5", "ISO-8859-5"},
+    {"x-mac-cyrillic", "Mac Cyrillic"},
 };
 constexpr TGroupMember kGreek[] = {{"windows-1253", "Windows-1253"}, {"ISO-8859-7", "ISO-8859-7"}};
-constexpr TGroupMember kTurkish[] = {{"windows-1254", "Windows-1254"}, {"ISO-8859-9", "ISO-8859-9"}};
+constexpr TGroupMember kTurkish[] = {{"windows-1254", "Windows-1254"},
+                                     {"ISO-8859-9", "ISO-8859-9"}};
 constexpr TGroupMember kHebrew[] = {{"windows-1255", "Windows-1255"}, {"ISO-8859-8", "ISO-8859-8"}};
 constexpr TGroupMember kArabic[] = {{"windows-1256", "Windows-1256"}, {"ISO-8859-6", "ISO-8859-6"}};
 constexpr TGroupMember kBaltic[] = {
@@ -40,7 +44,7 @@ constexpr TGroupMember kChineseTraditional[] = {{"Big5", "Big5"}, {"Big5-HKSCS",
 constexpr TGroupMember kKorean[] = {{"windows-949", "EUC-KR (UHC)"},
                                     {"ISO-2022-KR", "ISO-2022-KR"}};
 constexpr TGroupMember kUnicode[] = {
-    {"UTF-8", "UTF-8"},       {"UTF-16LE", "UTF-16 LE"}, {"UTF-16BE", "UTF-16 BE"},
+    {"UTF-8", "UTF-8"},        {"UTF-16LE", "UTF-16 LE"}, {"UTF-16BE", "UTF-16 BE"},
     {"UTF-32LE", "UTF-32 LE"}, {"UTF-32BE", "UTF-32 BE"}, {"UTF-7", "UTF-7"},
 };
 

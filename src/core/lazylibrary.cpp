@@ -22,8 +22,7 @@ void* TLazyLibrary::FindSymbol(const char* aName) const
 {
     void* found = dlsym(fHandle, aName);
     if (!found)
-        throw EEncodingError("Cannot find " + std::string(aName) + " in " + fFile + " " +
-                             fPurpose);
+        throw EEncodingError("Cannot find " + std::string(aName) + " in " + fFile + " " + fPurpose);
     return found;
 }
 

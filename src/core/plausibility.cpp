@@ -60,8 +60,7 @@ bool IsOddInsideWord(UChar32 aChar)
     case U_MODIFIER_SYMBOL:
     case U_OTHER_SYMBOL:
     case U_OTHER_PUNCTUATION:
-    case U_OTHER_NUMBER:
-        return true;
+    case U_OTHER_NUMBER: return true;
     default: return !IsLetter(aChar) && (aChar == 0xAA || aChar == 0xBA || IsBoxDrawing(aChar));
     }
 }
@@ -75,15 +74,15 @@ public:
             fScript = script;
         else if (script != fScript)
             fMixed = true;
-        fAllAccentedLatin = (fLength == 0 || fAllAccentedLatin) && script == TScript::Latin &&
-                            aChar >= 0x80;
+        fAllAccentedLatin =
+            (fLength == 0 || fAllAccentedLatin) && script == TScript::Latin && aChar >= 0x80;
         ++fLength;
     }
     // The marks of the word that ends here.
     int64_t End()
     {
         int64_t marks = 0;
-        if (fLength >= 3 && (fMixed || fAllAccentedLatin))
+        if ((fLength >= 3 && fMixed) || (fLength >= 4 && fAllAccentedLatin))
             marks = 1;
         *this = TWord();
         return marks;

@@ -163,16 +163,16 @@ std::u16string ForWindows1258(const std::u16string& aText)
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
         return aText;
-    const icu::UnicodeString decomposed =
-        nfd->normalize(icu::UnicodeString(aText.data(), static_cast<int32_t>(aText.size())),
-                       status);
+    const icu::UnicodeString decomposed = nfd->normalize(
+        icu::UnicodeString(aText.data(), static_cast<int32_t>(aText.size())), status);
     std::u16string out;
     for (int32_t i = 0; i < decomposed.length(); ++i) {
         const char16_t unit = decomposed[i];
         if (!out.empty()) {
             const UChar32 composed = nfc->composePair(out.back(), unit);
             if (composed > 0 && composed < 0x10000 &&
-                oracle::Encode("windows-1258", std::u16string(1, static_cast<char16_t>(composed)))) {
+                oracle::Encode("windows-1258",
+                               std::u16string(1, static_cast<char16_t>(composed)))) {
                 out.back() = static_cast<char16_t>(composed);
                 continue;
             }
@@ -221,9 +221,8 @@ std::vector<TText> Texts(std::span<const size_t> aSizes, int aSamples)
                 std::vector<size_t> order(pool.size());
                 for (size_t i = 0; i < order.size(); ++i)
                     order[i] = i;
-                std::mt19937_64 random(
-                    Seed(c.language + "/" + c.encoding + "/" + std::to_string(size) + "/" +
-                         std::to_string(sample)));
+                std::mt19937_64 random(Seed(c.language + "/" + c.encoding + "/" +
+                                            std::to_string(size) + "/" + std::to_string(sample)));
                 std::shuffle(order.begin(), order.end(), random);
                 std::string bytes;
                 for (const size_t i : order) {
@@ -232,7 +231,8 @@ std::vector<TText> Texts(std::span<const size_t> aSizes, int aSamples)
                         std::u16string text = FromUTF8(pool[i]);
                         if (c.encoding == "windows-1258")
                             text = ForWindows1258(text);
-                        if (std::optional<std::string> in = oracle::Encode(c.encoding.c_str(), text))
+                        if (std::optional<std::string> in =
+                                oracle::Encode(c.encoding.c_str(), text))
                             encoded[i] = std::move(*in);
                     }
                     if (encoded[i].empty())
