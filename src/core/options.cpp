@@ -9,11 +9,12 @@ namespace {
 
 constexpr TOptionSpec kOptions[] = {
     {"--from", "", "NAME",
-     "read files without a byte-order mark in NAME (any name or alias ICU\n"
-     "knows, or a Windows code page number); \"auto\", the default, detects it"},
+     "read files without a byte-order mark in NAME (any name\n"
+     "or alias ICU knows, or a Windows code page number);\n"
+     "\"auto\", the default, detects it"},
     {"--check", "", "",
-     "write nothing: tell for each file how it would be read and what the\n"
-     "target would make of it"},
+     "write nothing: tell for each file how it would be read\n"
+     "and what the target would make of it"},
     {"--list-encodings", "", "", "list the names --from takes and exit"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "-V", "", "show the version and exit"},

@@ -218,7 +218,8 @@ TEST_F(CommandLine, WithoutADisplayTheWindowCannotOpen)
     WriteFile(fDir / "a.txt", "a");
     const ProgramRun run = Run({"a.txt"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("usage: trovane FILE... ENCODING"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage: trovane [OPTION...] FILE... ENCODING"), std::string::npos)
+        << run.err;
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
 }
 
@@ -277,7 +278,8 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
             const ProgramRun run = Run({option}, environment);
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.err, "");
-            EXPECT_EQ(run.out.rfind("Usage: trovane FILE... ENCODING\n", 0), 0u) << run.out;
+            EXPECT_EQ(run.out.rfind("Usage: trovane [OPTION...] FILE... ENCODING\n", 0), 0u)
+                << run.out;
             // Each encoding word on one line with its number.
             const char* const words[] = {"-ansi",  "-ascii",        "-unicode", "-unicodebigendian",
                                          "-utf-8", "any other word"};
@@ -289,7 +291,7 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
                                                                << run.out;
             }
             for (const char* topic : {"without one is read", "Windows-1252", "XDG_STATE_HOME",
-                                      "Exit status:", "Example:"})
+                                      "Exit status:", "Examples:", "--from=NAME", "--check"})
                 EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
         }
     }
