@@ -158,12 +158,20 @@ def measure(args, folder, others, work):
     programs = {"trovane": os.path.join(folder, "trovane"),
                 "engine": os.path.join(folder, "bench", "batch_run"),
                 "floor": os.path.join(folder, "bench", "iofloor")}
-    programs.update(others)
     for name, path in programs.items():
         shutil.copy(path, os.path.join(bin_dir, name))
         programs[name] = os.path.join(bin_dir, name)
-    # trovane finds the engine's library beside itself.
+    # trovane finds the engine's library beside itself; another build keeps
+    # its own, in a folder of its own.
     shutil.copy(os.path.join(folder, "libtrovane-core.so"), bin_dir)
+    for name, path in others:
+        own = os.path.join(bin_dir, name + ".d")
+        os.mkdir(own)
+        shutil.copy(path, os.path.join(own, "trovane"))
+        library = os.path.join(os.path.dirname(path), "libtrovane-core.so")
+        if os.path.exists(library):
+            shutil.copy(library, own)
+        programs[name] = os.path.join(own, "trovane")
 
     fstype = subprocess.run(["stat", "-f", "-c", "%T", work], capture_output=True, text=True).stdout.strip()
     print(f"machine: {os.cpu_count()} cores, {os.uname().release}; work folder {work} ({fstype})")

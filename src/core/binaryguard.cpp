@@ -101,32 +101,87 @@ std::string_view BinarySignature(std::string_view aHead)
     return RiffKind(aHead);
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// High bit set in each byte that is a control character no text holds:
+// 00-07, 0E-19 or 1C-1F, each range tested as "x - low <= high - low" in
+// unsigned bytes.
+inline __m128i BinaryControls(__m128i aBytes)
+{
+    auto within = [](__m128i aValues, char aSpan) {
+        return _mm_cmpeq_epi8(_mm_min_epu8(aValues, _mm_set1_epi8(aSpan)), aValues);
+    };
+    return _mm_or_si128(
+        within(aBytes, 0x07),
+        _mm_or_si128(within(_mm_sub_epi8(aBytes, _mm_set1_epi8(0x0E)), 0x19 - 0x0E),
+                     within(_mm_sub_epi8(aBytes, _mm_set1_epi8(0x1C)), 0x1F - 0x1C)));
+}
+
+inline __m128i Load(const uint8_t* aAt)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(aAt));
+}
+
+} // namespace
+#endif
+
 size_t FirstBinaryControl(const char* aData, size_t aSize)
 {
     const auto* in = reinterpret_cast<const uint8_t*>(aData);
     size_t i = 0;
 #if defined(__SSE2__)
-    // Three ranges of bytes, each tested as "x - low <= high - low" in
-    // unsigned bytes: 00-07, 0E-19, 1C-1F.
-    const __m128i low2 = _mm_set1_epi8(0x0E), span2 = _mm_set1_epi8(0x19 - 0x0E);
-    const __m128i low3 = _mm_set1_epi8(0x1C), span3 = _mm_set1_epi8(0x1F - 0x1C);
-    const __m128i span1 = _mm_set1_epi8(0x07);
-    auto within = [](__m128i aBytes, __m128i aSpan) {
-        return _mm_cmpeq_epi8(_mm_min_epu8(aBytes, aSpan), aBytes);
-    };
-    for (; i + 16 <= aSize; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i found = _mm_or_si128(within(bytes, span1),
-                                           _mm_or_si128(within(_mm_sub_epi8(bytes, low2), span2),
-                                                        within(_mm_sub_epi8(bytes, low3), span3)));
-        if (const int mask = _mm_movemask_epi8(found))
-            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    // 64 bytes to a test: text holds none, so the loop seldom stops.
+    for (; i + 64 <= aSize; i += 64) {
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(BinaryControls(Load(in + i)), BinaryControls(Load(in + i + 16))),
+            _mm_or_si128(BinaryControls(Load(in + i + 32)), BinaryControls(Load(in + i + 48))));
+        if (_mm_movemask_epi8(found))
+            break;
     }
+    for (; i + 16 <= aSize; i += 16)
+        if (const int mask = _mm_movemask_epi8(BinaryControls(Load(in + i))))
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
 #endif
     for (; i < aSize; ++i)
         if (IsBinaryControl(in[i]))
             return i;
     return aSize;
+}
+
+size_t FirstBinaryControl16(const uint8_t* aData, size_t aUnits, bool aBigEndian)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Eight units at a time: those below 20 first, then among them the
+    // ones text holds (08-0D, 1A, 1B) taken out.
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFFE0));
+    const __m128i low5 = _mm_set1_epi16(0x1F);
+    for (; i + 8 <= aUnits; i += 8) {
+        __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aData + 2 * i));
+        if (aBigEndian)
+            units = _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8));
+        const __m128i below20 = _mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128());
+        if (_mm_movemask_epi8(below20) == 0)
+            continue;
+        const __m128i x = _mm_and_si128(units, low5);
+        const __m128i text = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16(0x07)),
+                                                        _mm_cmplt_epi16(x, _mm_set1_epi16(0x0E))),
+                                          _mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16(0x19)),
+                                                        _mm_cmplt_epi16(x, _mm_set1_epi16(0x1C))));
+        const int found = _mm_movemask_epi8(_mm_andnot_si128(text, below20));
+        if (found)
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found))) / 2;
+    }
+#endif
+    for (; i < aUnits; ++i) {
+        const uint8_t* unit = aData + 2 * i;
+        const uint32_t u =
+            aBigEndian ? (uint32_t(unit[0]) << 8) | unit[1] : (uint32_t(unit[1]) << 8) | unit[0];
+        if (IsBinaryControl(u))
+            return i;
+    }
+    return aUnits;
 }
 
 TBinaryGuard::TBinaryGuard(TForm aForm, const std::array<bool, 256>* aControls, uint64_t aOffset)
@@ -161,24 +216,21 @@ void TBinaryGuard::Bytes(const char* aData, size_t aSize)
     case TForm::UTF16BE: {
         const bool big = fForm == TForm::UTF16BE;
         size_t i = 0;
-        auto unit = [big](uint8_t aFirst, uint8_t aSecond) {
-            return big ? (uint32_t(aFirst) << 8) | aSecond : (uint32_t(aSecond) << 8) | aFirst;
-        };
         if (fPending >= 0 && aSize > 0) {
-            const uint32_t u = unit(static_cast<uint8_t>(fPending), in[0]);
+            const uint32_t u = big ? (uint32_t(fPending) << 8) | in[0]
+                                   : (uint32_t(in[0]) << 8) | uint32_t(fPending);
             if (IsBinaryControl(u))
                 Found(u, fOffset - 1, false);
             fPending = -1;
             i = 1;
         }
-        for (; i + 1 < aSize; i += 2) {
-            // Only units whose high byte is 0 can be controls.
-            if (in[i + (big ? 0 : 1)] == 0) {
-                const uint32_t u = unit(in[i], in[i + 1]);
-                if (IsBinaryControl(u))
-                    Found(u, fOffset + i, false);
-            }
+        const size_t units = (aSize - i) / 2;
+        if (const size_t at = FirstBinaryControl16(in + i, units, big); at < units) {
+            const uint8_t* unit = in + i + 2 * at;
+            Found(big ? (uint32_t(unit[0]) << 8) | unit[1] : (uint32_t(unit[1]) << 8) | unit[0],
+                  fOffset + i + 2 * at, false);
         }
+        i += 2 * units;
         if (i < aSize)
             fPending = in[i];
         break;

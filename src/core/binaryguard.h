@@ -78,5 +78,8 @@ private:
 // control character as a byte of UTF-8 or of a code page keeping ASCII, or
 // aSize where there is none.
 size_t FirstBinaryControl(const char* aData, size_t aSize);
+// The same for aUnits UTF-16 code units at aData in the byte order
+// aBigEndian: the index of the first such unit, or aUnits.
+size_t FirstBinaryControl16(const uint8_t* aData, size_t aUnits, bool aBigEndian);
 
 } // namespace trovane

@@ -117,6 +117,31 @@ TEST(BinaryGuard, FirstControlFoundWhereverItStands)
         }
         ASSERT_EQ(FirstBinaryControl(bytes.data(), bytes.size()), expected) << round;
     }
+    // UTF-16 units, in either byte order.
+    for (int round = 0; round < 2000; ++round) {
+        const bool big = round % 2;
+        std::vector<uint16_t> units(random() % 40);
+        for (uint16_t& unit : units)
+            unit = static_cast<uint16_t>(allowed[random() % (sizeof allowed - 1)] & 0xFF) |
+                   static_cast<uint16_t>(random() % 3 == 0 ? random() % 256 << 8 : 0);
+        size_t expected = units.size();
+        if (random() % 2 && !units.empty()) {
+            expected = random() % units.size();
+            const uint16_t controls[] = {0, 1, 7, 0x0E, 0x19, 0x1C, 0x1F};
+            units[expected] = controls[random() % std::size(controls)];
+        }
+        std::string bytes;
+        for (const uint16_t unit : units) {
+            const char first = static_cast<char>(big ? unit >> 8 : unit & 0xFF);
+            const char second = static_cast<char>(big ? unit & 0xFF : unit >> 8);
+            bytes += first;
+            bytes += second;
+        }
+        ASSERT_EQ(
+            FirstBinaryControl16(reinterpret_cast<const uint8_t*>(bytes.data()), units.size(), big),
+            expected)
+            << round;
+    }
 }
 
 // The reading decides where the controls are: NUL bytes are half of UTF-16,
