@@ -6,6 +6,7 @@
 #include "linkline.h"
 #include "mainformlayout.h"
 #include "progressline.h"
+#include "readasmenu.h"
 #include "runcontroller.h"
 #include "shellopen.h"
 #include "strng.h"
@@ -116,6 +117,9 @@ void TMainForm::CreateControls()
     PopupMenu1->addSeparator();
     Invert1 = PopupMenu1->addAction(tr("Invert"));
     PopupMenu1->addSeparator();
+    ReadAs1 = new TReadAsMenu(PopupMenu1);
+    PopupMenu1->addMenu(ReadAs1);
+    PopupMenu1->addSeparator();
     Clear1 = PopupMenu1->addAction(tr("Clear"));
     int tag = 0;
     for (QAction* item : {CheckAll1, UncheckAll1, Invert1, Clear1}) {
@@ -137,7 +141,10 @@ void TMainForm::CreateControls()
             &TMainForm::CheckListBox1ClickCheck);
     connect(CheckListBox1, &TFileListBox::MenuRequested, PopupMenu1,
             [this](const QPoint& aAt) { PopupMenu1->popup(aAt); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::ShowReadAsChoice);
+    connect(ReadAs1, &TReadAsMenu::Chosen, this, &TMainForm::ReadAsChosen);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ListChanged);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::UpdateCheckContext);
     connect(this, &TMainForm::CheckListBox1ClickCheck, this, &TMainForm::RefreshControls);
     connect(RunController, &TRunController::Progress, ProgressLine1, &TProgressLine::ShowProgress);
     connect(RunController, &TRunController::Finished, this, &TMainForm::RunFinished);
@@ -202,7 +209,28 @@ bool TMainForm::IsRunning() const
 void TMainForm::AddFile(const std::string& aFileName)
 {
     ListChanged();
+    UpdateCheckContext();
     CheckListBox1->AddFile(aFileName);
+}
+
+void TMainForm::UpdateCheckContext()
+{
+    CheckListBox1->SetCheckContext(ComboBox1->currentIndex(), RunController->Environment);
+}
+
+void TMainForm::ShowReadAsChoice()
+{
+    const QList<int> rows = CheckListBox1->SelectedRows();
+    const auto open = std::find_if(rows.cbegin(), rows.cend(),
+                                   [this](int aRow) { return !CheckListBox1->HasMarkAt(aRow); });
+    ReadAs1->ShowChoice(open != rows.cend() ? CheckListBox1->ReadAsAt(*open) : nullptr,
+                        open != rows.cend());
+}
+
+void TMainForm::ReadAsChosen(const trovane::TEncoding* aEncoding)
+{
+    if (!CheckListBox1->SetReadAs(CheckListBox1->SelectedRows(), aEncoding).isEmpty())
+        ListChanged();
 }
 
 std::vector<trovane::TFileEntry> TMainForm::FileEntries() const

@@ -4,9 +4,11 @@
 // frmMainForm.cpp makes the controls and handles the list's commands, drops,
 // keys and the link; mainformrun.cpp starts and stops runs and shows their
 // outcome; mainformclose.cpp asks before closing. The layout is in
-// mainformlayout, the list with its results in filelistbox, the worker
-// thread in runcontroller, the lines below the buttons in linkline and
-// progressline, the encoding choice in encodingbox.
+// mainformlayout, the list with its results in filelistbox (its columns in
+// filelistcolumns, the checks of its files in readingchecker), the list
+// menu's "Read As" in readasmenu, the worker thread in runcontroller, the
+// lines below the buttons in linkline and progressline, the encoding choice
+// in encodingbox.
 #pragma once
 
 #include "batchrun.h"
@@ -29,6 +31,7 @@ namespace trovane::app {
 class TFileListBox;
 class TLinkLine;
 class TProgressLine;
+class TReadAsMenu;
 class TRunController;
 
 class TMainForm : public QWidget {
@@ -36,6 +39,10 @@ class TMainForm : public QWidget {
 
 public:
     explicit TMainForm(QWidget* aParent = nullptr);
+    // A run still going is asked to stop before any control goes: the list
+    // waits for its own checks as it goes, and the run must not go on
+    // meanwhile.
+    ~TMainForm() override;
 
     // Appends a checked entry; the Start button is left to the caller.
     void AddFile(const std::string& aFileName);
@@ -64,6 +71,7 @@ public:
     QAction* UncheckAll1;
     QAction* Invert1;
     QAction* Clear1;
+    TReadAsMenu* ReadAs1; // how the selected entries are read
     TRunController* RunController;
 
 public slots:
@@ -96,6 +104,12 @@ private:
     void SaveState(QSessionManager& aManager);
     // The list or the target changed: the last run's results go.
     void ListChanged();
+    // The list's checks assume the target and the world of the next run.
+    void UpdateCheckContext();
+    // "Read As" shows the choice of the first selected entry that can take
+    // one, and is disabled where none can (each is read by its mark).
+    void ShowReadAsChoice();
+    void ReadAsChosen(const trovane::TEncoding* aEncoding);
     void ShowHelpLine();
     // Asks the run to stop; it ends after the piece it is at.
     void StopRun();

@@ -12,6 +12,11 @@
 
 namespace trovane::app {
 
+TMainForm::~TMainForm()
+{
+    RunController->Stop();
+}
+
 bool TMainForm::FormCloseQuery()
 {
     if (fConsoleProcessing || CheckListBox1->count() == 0)

@@ -4,6 +4,7 @@
 #include "frmMainForm.h"
 #include "linkline.h"
 #include "progressline.h"
+#include "readingchecker.h"
 #include "resulttexts.h"
 #include "runcontroller.h"
 
@@ -21,6 +22,7 @@ void TMainForm::btnStartClick()
         StopRun();
         return;
     }
+    UpdateCheckContext();
     fCheckedAtStart = CheckListBox1->CheckedCount();
     const std::vector<trovane::TFileEntry> entries = FileEntries();
     ListChanged();
@@ -45,6 +47,8 @@ void TMainForm::SetRunning(bool aRunning)
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, btnAddFiles, CheckListBox1,
                                                             Label2, ComboBox1, btnExit, LinkLabel1})
         control->setEnabled(!aRunning);
+    // The checks read the files the run rewrites: they wait for its end.
+    CheckListBox1->Checker()->SetPaused(aRunning);
     LinkLabel1->setVisible(!aRunning);
     ProgressLine1->setVisible(aRunning);
     btnStart->setText(aRunning ? tr("&Stop") : tr("&Start!"));

@@ -1,5 +1,6 @@
 #include "resulttexts.h"
 
+#include "commandline.h"
 #include "strng.h"
 
 #include <QCoreApplication>
@@ -35,19 +36,39 @@ QString Cause(const std::string& aError)
     return colon < 0 ? error : error.mid(colon + 2);
 }
 
+// "Already UTF-8 with its mark: left as it was".
+QString AlreadyLine(const TRunTarget& aTarget)
+{
+    QString already =
+        QString::fromStdString(trovane::AlreadyText(aTarget.EncodingIndex, aTarget.Ansi));
+    if (!already.isEmpty())
+        already[0] = already[0].toUpper();
+    return Tr("%1: left as it was").arg(already);
+}
+
+QString Characters(int64_t aCount)
+{
+    return aCount == 1 ? Tr("1 character") : Tr("%L1 characters").arg(aCount);
+}
+
 } // namespace
 
 TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome)
 {
     if (!aOutcome)
         return TEntryResult::NotReached;
-    if (aOutcome->Conversion.Failed())
+    const trovane::TConversionResult& details = aOutcome->Conversion;
+    if (details.Refusal == trovane::TRefusal::Binary)
+        return TEntryResult::Skipped;
+    if (details.Failed())
         return TEntryResult::Failed;
-    return aOutcome->Conversion.Replaced > 0 ? TEntryResult::ConvertedWithReplacements
-                                             : TEntryResult::Converted;
+    if (details.Already)
+        return TEntryResult::Already;
+    return details.Replaced > 0 ? TEntryResult::ConvertedWithReplacements : TEntryResult::Converted;
 }
 
-QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome)
+QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome,
+                     const TRunTarget& aTarget)
 {
     QStringList lines{aPath};
     if (!aOutcome) {
@@ -55,10 +76,12 @@ QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome
         return lines.join(QLatin1Char('\n'));
     }
     const trovane::TConversionResult& details = aOutcome->Conversion;
-    if (details.Failed()) {
+    if (details.Refusal == trovane::TRefusal::Binary) {
+        lines << Tr("Skipped, left as it was: %1").arg(FromLocal(details.Reason));
+    } else if (details.Failed()) {
         lines << Tr("Not converted, left as it was: %1").arg(FromLocal(details.Reason));
     } else if (details.Already) {
-        lines << Tr("Already in the target: left as it was");
+        lines << AlreadyLine(aTarget);
     } else {
         lines << Tr("Converted: %1 before, %L2 after")
                      .arg(Bytes(details.Sizes.Value1))
@@ -73,20 +96,58 @@ QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome
     return lines.join(QLatin1Char('\n'));
 }
 
+QString EntryResultText(const trovane::TFileOutcome* aOutcome, const TRunTarget& aTarget)
+{
+    switch (EntryResult(aOutcome)) {
+    case TEntryResult::Converted: return Tr("Converted");
+    case TEntryResult::ConvertedWithReplacements:
+        return Tr("Converted, %1 replaced").arg(Characters(aOutcome->Conversion.Replaced));
+    case TEntryResult::Failed:
+        return Tr("Not converted: %1").arg(FromLocal(aOutcome->Conversion.Reason));
+    case TEntryResult::NotReached: return Tr("Not converted: the run was stopped");
+    case TEntryResult::Already: return AlreadyLine(aTarget);
+    case TEntryResult::Skipped: return Tr("Skipped: binary");
+    }
+    return {};
+}
+
+QString CheckText(const trovane::TConversionResult& aCheck)
+{
+    if (aCheck.Refusal == trovane::TRefusal::Binary)
+        return Tr("Binary: will be skipped");
+    if (aCheck.Failed())
+        return Tr("Cannot be read: %1").arg(FromLocal(aCheck.Reason));
+    QString outcome;
+    if (aCheck.Already)
+        outcome = Tr("already in the target");
+    else if (aCheck.Replaced > 0)
+        outcome = Tr("%1 the target lacks").arg(Characters(aCheck.Replaced));
+    const QString reading = FromLocal(trovane::ReadingText(aCheck.Reading));
+    if (outcome.isEmpty() || reading.isEmpty())
+        return reading + outcome;
+    return Tr("%1 - %2").arg(reading, outcome);
+}
+
 TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount)
 {
-    int converted = 0, failed = 0, replaced = 0;
+    int converted = 0, failed = 0, replaced = 0, already = 0, skipped = 0;
     for (const trovane::TFileOutcome& outcome : aResult.Files) {
         switch (EntryResult(&outcome)) {
         case TEntryResult::ConvertedWithReplacements: ++replaced; [[fallthrough]];
         case TEntryResult::Converted: ++converted; break;
         case TEntryResult::Failed: ++failed; break;
+        case TEntryResult::Already: ++already; break;
+        case TEntryResult::Skipped: ++skipped; break;
         case TEntryResult::NotReached: break;
         }
     }
     QStringList parts{Tr("%L1 converted").arg(converted)};
+    if (already > 0)
+        parts << Tr("%L1 already in the target").arg(already);
     if (failed > 0)
         parts << Tr("%L1 failed").arg(failed);
+    if (skipped > 0)
+        parts << Tr("%L1 skipped (not text)").arg(skipped);
     if (replaced > 0)
         parts << Tr("%L1 with replaced characters").arg(replaced);
     const int notReached = aCheckedCount - static_cast<int>(aResult.Files.size());

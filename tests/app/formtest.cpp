@@ -1,5 +1,6 @@
 #include "formtest.h"
 
+#include "filelistbox.h"
 #include "frmMainForm.h"
 
 #include <QApplication>
@@ -65,6 +66,21 @@ QStringList Names(const TMainForm& aForm)
     return names;
 }
 
+QStringList Readings(const TMainForm& aForm)
+{
+    QStringList readings;
+    for (int row = 0; row < aForm.CheckListBox1->count(); ++row)
+        readings << aForm.CheckListBox1->ReadingAt(row);
+    return readings;
+}
+
+const std::string kRussian1251 =
+    "\xD1\xFA\xE5\xF8\xFC\x20\xE6\xE5\x20\xE5\xF9\xB8\x20\xFD\xF2\xE8\xF5\x20\xEC\xFF"
+    "\xE3\xEA\xE8\xF5\x20\xF4\xF0\xE0\xED\xF6\xF3\xE7\xF1\xEA\xE8\xF5\x20\xE1\xF3\xEB"
+    "\xEE\xEA\x2C\x20\xE4\xE0\x20\xE2\xFB\xEF\xE5\xE9\x20\xF7\xE0\xFE\x2E\x0A";
+const std::string kRussian1251AsKoi8r =
+    "яЗЕЬЭ ФЕ ЕЫ╦ ЩРХУ ЛЪЦЙХУ ТПЮМЖСГЯЙХУ АСКНЙ, ДЮ БШОЕИ ВЮЧ.\n";
+
 QList<bool> Checks(const TMainForm& aForm)
 {
     QList<bool> checks;
@@ -121,6 +137,18 @@ TRunHold::TRunHold(TRunController& aController,
         if (!state->go.tryAcquire(1, 30000))
             state->timedOut.store(true);
         state->released.store(true);
+    };
+}
+
+TCheckHold::TCheckHold(trovane::app::TReadingChecker& aChecker, int aAtFile)
+    : fState(std::make_shared<TState>())
+{
+    aChecker.WorkerHook = [state = fState, aAtFile](const std::string&) {
+        if (++state->files != aAtFile)
+            return;
+        state->reached.store(true);
+        if (!state->go.tryAcquire(1, 30000))
+            state->timedOut.store(true);
     };
 }
 

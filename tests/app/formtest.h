@@ -1,8 +1,10 @@
 // Helpers of the window's tests: answering modal windows, keys as the
-// desktop delivers them, and holding a run at a chosen point.
+// desktop delivers them, and holding a run, or the list's checks, at a
+// chosen point.
 #pragma once
 
 #include "batchrun.h"
+#include "readingchecker.h"
 #include "runcontroller.h"
 
 #include <QDesktopServices>
@@ -61,6 +63,14 @@ void AnswerBox(TBoxAnswer& aRecord, const QString& aButton);
 
 QStringList Names(const TMainForm& aForm);
 QList<bool> Checks(const TMainForm& aForm);
+// The list's second column, entry by entry.
+QStringList Readings(const TMainForm& aForm);
+
+// The Windows-1251 bytes of "Съешь же ещё этих мягких французских булок, да
+// выпей чаю." and a line end, and the same bytes read as KOI8-R (by iconv),
+// in UTF-8.
+extern const std::string kRussian1251;
+extern const std::string kRussian1251AsKoi8r;
 
 // Receives the file addresses the desktop is asked to open while it lives.
 class TUrlCatcher : public QObject {
@@ -120,6 +130,31 @@ private:
         QSemaphore go;
     };
     std::shared_ptr<TState> fState; // shared with the worker's hook
+};
+
+// Holds the list's checker before the aAtFile-th file it is about to read
+// (counted from 1), until Release; so a test can act while the checks are
+// surely under way. As TRunHold, it gives up after 30 s.
+class TCheckHold {
+public:
+    TCheckHold(trovane::app::TReadingChecker& aChecker, int aAtFile);
+    ~TCheckHold() { Release(); }
+    TCheckHold(const TCheckHold&) = delete;
+    TCheckHold& operator=(const TCheckHold&) = delete;
+
+    bool Reached() const { return fState->reached.load(); }
+    bool TimedOut() const { return fState->timedOut.load(); }
+    // The files the checker has come to, the held one included.
+    int Files() const { return fState->files.load(); }
+    void Release() { fState->go.release(); }
+
+private:
+    struct TState {
+        std::atomic<int> files{0};
+        std::atomic<bool> reached{false}, timedOut{false};
+        QSemaphore go;
+    };
+    std::shared_ptr<TState> fState; // shared with the checker's hook
 };
 
 // A file of many pieces for a run to be held in the middle of.

@@ -1,11 +1,14 @@
 // The main window as a person uses it, on Qt's offscreen platform: its
-// layout, the list and its commands, the dialog, the keyboard, closing.
+// layout, the list and its commands, how each listed file will be read and
+// "Read As", the dialog, the keyboard, closing.
 #include "desktop.h"
+#include "encodinggroups.h"
 #include "filelistbox.h"
 #include "formtest.h"
 #include "frmMainForm.h"
 #include "linkline.h"
 #include "progressline.h"
+#include "readasmenu.h"
 #include "shellopen.h"
 #include "testutil.h"
 #include "version.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,14 +29,30 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <optional>
 
 using namespace formtest;
 using namespace trovane::app;
 using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::WriteFile;
+
+namespace {
+
+// The checks of a loaded machine may take a while; the window never waits
+// for them, only the tests do.
+constexpr int kCheckWait = 60000;
+
+const trovane::TEncoding* Koi8r()
+{
+    return trovane::TEncoding::GetEncoding(std::string("KOI8-R"));
+}
+
+} // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -165,6 +185,266 @@ private slots:
         // and whole in the tooltip.
         QCOMPARE(form.CheckListBox1->textElideMode(), Qt::ElideMiddle);
         QCOMPARE(form.CheckListBox1->item(0)->toolTip(), QString::fromStdString(path));
+    }
+
+    void readingColumnTellsHowEachFileWillBeRead()
+    {
+        TempDir dir;
+        struct TCase {
+            const char* name;
+            std::optional<std::string> bytes; // none: no such file
+            QString atUTF8, atASCII;
+        };
+        const TCase cases[] = {
+            {"plain.txt", "plain\n", "UTF-8", "UTF-8"},
+            {"marked.txt",
+             "\xEF\xBB\xBF"
+             "a\r\n",
+             "UTF-8 (mark) - already in the target", "UTF-8 (mark)"},
+            {"utf16.txt", std::string("\xFF\xFEh\0i\0", 6), "UTF-16 LE (mark)", "UTF-16 LE (mark)"},
+            {"russian.txt", kRussian1251, "Windows-1251 (detected)",
+             "Windows-1251 (detected) - 46 characters the target lacks"},
+            {"omega.txt", "omega \xCF\x89\n", "UTF-8", "UTF-8 - 1 character the target lacks"},
+            {"ascii.txt", "a\r\n", "UTF-8", "UTF-8 - already in the target"},
+            {"binary.dat", std::string("ab\0cd", 5), "Binary: will be skipped",
+             "Binary: will be skipped"},
+            {"missing.txt", std::nullopt, "Cannot be read: no such file or directory",
+             "Cannot be read: no such file or directory"},
+        };
+        TMainForm form;
+        QSignalSpy userChecks(&form, &TMainForm::CheckListBox1ClickCheck);
+        QStringList atUTF8, atASCII;
+        for (const TCase& file : cases) {
+            if (file.bytes)
+                WriteFile(dir / file.name, *file.bytes);
+            form.AddFile(dir / file.name);
+            atUTF8 << file.atUTF8;
+            atASCII << file.atASCII;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Readings(form), atUTF8, kCheckWait);
+        // Another target: every entry is checked again.
+        form.ComboBox1->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(Readings(form), atASCII, kCheckWait);
+        // The answers are the program's own changes to the entries.
+        QCOMPARE(userChecks.count(), 0);
+        // The path keeps its tooltip; the column is told to assistive
+        // technology.
+        QCOMPARE(form.CheckListBox1->item(3)->toolTip(),
+                 QString::fromStdString(dir / "russian.txt"));
+        QCOMPARE(form.CheckListBox1->item(3)->data(Qt::AccessibleDescriptionRole).toString(),
+                 atASCII[3]);
+        // The file is only read.
+        QCOMPARE(ReadFile(dir / "russian.txt"), kRussian1251);
+        form.SetConsoleProcessing(true);
+    }
+
+    void readAsOffersEveryGroupToTheKeyboard()
+    {
+        TMainForm form;
+        const QList<QAction*> items = form.ReadAs1->actions();
+        QVERIFY(!items.isEmpty());
+        QCOMPARE(items[0], form.ReadAs1->DetectAction());
+        QCOMPARE(MnemonicFree(items[0]->text()), QString("Detect"));
+        // A submenu per group, in order, each encoding by its common name.
+        QStringList groups, expected;
+        for (const trovane::TEncodingGroup& group : trovane::EncodingGroups()) {
+            expected << QString::fromUtf8(group.Name.data(), qsizetype(group.Name.size()));
+            QStringList names;
+            for (const trovane::TGroupMember& member : group.Members)
+                names << QString::fromUtf8(member.CommonName.data(),
+                                           qsizetype(member.CommonName.size()));
+            expected.last() += ": " + names.join(", ");
+        }
+        // Each item of "Read As" opens by a letter of its own.
+        QSet<QKeySequence> letters;
+        for (QAction* item : items) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(item->text()));
+            letters << letter;
+            if (!item->menu())
+                continue;
+            QStringList names;
+            for (QAction* encoding : item->menu()->actions())
+                names << encoding->text();
+            groups << MnemonicFree(item->text()) + ": " + names.join(", ");
+        }
+        QCOMPARE(groups, expected);
+        form.SetConsoleProcessing(true);
+    }
+
+    void readAsStatesTheEncodingOfTheSelectedEntries()
+    {
+        TempDir dir;
+        WriteFile(dir / "russian.txt", kRussian1251);
+        WriteFile(dir / "marked.txt", "\xEF\xBB\xBF"
+                                      "a\n");
+        TMainForm form;
+        form.AddFile(dir / "russian.txt");
+        form.AddFile(dir / "marked.txt");
+        ShowActive(form);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Readings(form), (QStringList{"Windows-1251 (detected)", "UTF-8 (mark)"}), kCheckWait);
+        TFileListBox* list = form.CheckListBox1;
+
+        // By the keyboard alone: the menu, "Read As", "Cyrillic", the
+        // second encoding there.
+        list->setFocus();
+        list->setCurrentRow(0);
+        PressKey(form, Qt::Key_Menu);
+        QTRY_VERIFY(form.PopupMenu1->isVisible());
+        QVERIFY(form.ReadAs1->menuAction()->isEnabled());
+        QVERIFY(form.ReadAs1->DetectAction()->isChecked());
+        PressKey(form, Qt::Key_R);
+        QTRY_VERIFY(form.ReadAs1->isVisible());
+        QAction* cyrillic = nullptr;
+        for (QAction* item : form.ReadAs1->actions())
+            if (MnemonicFree(item->text()) == "Cyrillic")
+                cyrillic = item;
+        QVERIFY(cyrillic && cyrillic->menu());
+        PressKey(form, QKeySequence::mnemonic(cyrillic->text())[0].key());
+        QTRY_VERIFY(cyrillic->menu()->isVisible());
+        QCOMPARE(cyrillic->menu()->actions().value(1), form.ReadAs1->ActionFor(Koi8r()));
+        PressKey(form, Qt::Key_Down);
+        PressKey(form, Qt::Key_Return);
+        QTRY_VERIFY(!form.PopupMenu1->isVisible());
+        QCOMPARE(list->ReadAsAt(0), Koi8r());
+        QCOMPARE(form.FileEntries()[0].ReadAs, Koi8r());
+        QTRY_COMPARE_WITH_TIMEOUT(list->ReadingAt(0), QString("KOI8-R (stated)"), kCheckWait);
+
+        // The menu shows the choice of the entry it is for.
+        PressKey(form, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(form.PopupMenu1->isVisible());
+        QVERIFY(form.ReadAs1->ActionFor(Koi8r())->isChecked());
+        QVERIFY(!form.ReadAs1->DetectAction()->isChecked());
+        PressKey(form, Qt::Key_Escape);
+        QTRY_VERIFY(!form.PopupMenu1->isVisible());
+
+        // A file read by its mark takes no other reading.
+        list->setCurrentRow(1);
+        PressKey(form, Qt::Key_Menu);
+        QTRY_VERIFY(form.PopupMenu1->isVisible());
+        QVERIFY(!form.ReadAs1->menuAction()->isEnabled());
+        QVERIFY(!form.ReadAs1->DetectAction()->isEnabled());
+        PressKey(form, Qt::Key_Escape);
+        QTRY_VERIFY(!form.PopupMenu1->isVisible());
+        QVERIFY(list->SetReadAs({1}, Koi8r()).isEmpty());
+        QCOMPARE(list->ReadAsAt(1), nullptr);
+
+        // Both selected: the choice goes to the one that can take it.
+        list->selectAll();
+        emit form.PopupMenu1->aboutToShow();
+        QVERIFY(form.ReadAs1->menuAction()->isEnabled());
+        QVERIFY(form.ReadAs1->ActionFor(Koi8r())->isChecked());
+        form.ReadAs1->DetectAction()->trigger();
+        QCOMPARE(list->ReadAsAt(0), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Readings(form), (QStringList{"Windows-1251 (detected)", "UTF-8 (mark)"}), kCheckWait);
+        form.SetConsoleProcessing(true);
+    }
+
+    void checksFollowTheirEntriesWhateverGoes()
+    {
+        TempDir dir;
+        WriteFile(dir / "a.txt", "a\n");
+        WriteFile(dir / "b.txt", "\xEF\xBB\xBF"
+                                 "b\n");
+        WriteFile(dir / "c.dat", std::string("c\0", 2));
+        WriteFile(dir / "d.txt", std::string("\xFF\xFE"
+                                             "d\0",
+                                             4));
+        WriteFile(dir / "big.txt", BigText());
+        {
+            TMainForm form;
+            TFileListBox* list = form.CheckListBox1;
+            {
+                // Held before the second file: entries go, among them the one
+                // the checker is at, and the rows of the others move.
+                TCheckHold hold(*list->Checker(), 2);
+                for (const char* name : {"a.txt", "b.txt", "c.dat", "d.txt"})
+                    form.AddFile(dir / name);
+                QTRY_VERIFY_WITH_TIMEOUT(hold.Reached(), kCheckWait);
+                delete list->takeItem(1);
+                delete list->item(0);
+                hold.Release();
+                QTRY_COMPARE_WITH_TIMEOUT(
+                    Readings(form), (QStringList{"Binary: will be skipped", "UTF-16 LE (mark)"}),
+                    kCheckWait);
+                QVERIFY(!hold.TimedOut());
+            }
+            {
+                // Cleared while the checker is at a file: no answer for the
+                // old list lands on the new one.
+                TCheckHold hold(*list->Checker(), 1);
+                form.AddFile(dir / "c.dat");
+                QTRY_VERIFY_WITH_TIMEOUT(hold.Reached(), kCheckWait);
+                form.Clear1->trigger();
+                form.AddFile(dir / "a.txt");
+                QCOMPARE(Readings(form), QStringList{"Checking..."});
+                hold.Release();
+                QTRY_COMPARE_WITH_TIMEOUT(Readings(form), QStringList{"UTF-8"}, kCheckWait);
+                QCOMPARE(hold.Files(), 2);
+            }
+            // The window goes while a large file is being checked: the
+            // check is abandoned and its thread joined.
+            TCheckHold inside(*list->Checker(), 1);
+            inside.Release();
+            form.AddFile(dir / "big.txt");
+            QTRY_VERIFY_WITH_TIMEOUT(inside.Reached(), kCheckWait);
+            form.SetConsoleProcessing(true);
+        }
+        QCOMPARE(ReadFile(dir / "a.txt"), std::string("a\n"));
+    }
+
+    void windowAnswersWhileThousandsOfFilesAreChecked()
+    {
+        TempDir dir;
+        constexpr int kFiles = 2000;
+        constexpr int kHeldAt = 1000;
+        const auto name = [&dir](int aFile) {
+            std::string file = std::to_string(aFile);
+            file += ".txt";
+            return dir / file;
+        };
+        for (int i = 0; i < kFiles; ++i)
+            WriteFile(name(i), std::to_string(i) + "\n");
+        TMainForm form;
+        TCheckHold hold(*form.CheckListBox1->Checker(), kHeldAt);
+        for (int i = 0; i < kFiles; ++i)
+            form.AddFile(name(i));
+        form.RefreshControls();
+        ShowActive(form);
+        // The checker is held halfway: the answers before come in, in list
+        // order, and the rest wait.
+        QTRY_VERIFY_WITH_TIMEOUT(hold.Reached(), kCheckWait);
+        QTRY_COMPARE_WITH_TIMEOUT(form.CheckListBox1->ReadingAt(kHeldAt - 2), QString("UTF-8"),
+                                  kCheckWait);
+        QCOMPARE(form.CheckListBox1->ReadingAt(0), QString("UTF-8"));
+        QCOMPARE(form.CheckListBox1->ReadingAt(kHeldAt - 1), QString("Checking..."));
+        QCOMPARE(form.CheckListBox1->ReadingAt(kFiles - 1), QString("Checking..."));
+
+        // Meanwhile the window takes its events at once.
+        for (int round = 0; round < 3; ++round) {
+            bool answered = false;
+            QElapsedTimer clock;
+            clock.start();
+            QTimer::singleShot(0, &form, [&answered] { answered = true; });
+            while (!answered && clock.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QVERIFY(answered);
+            QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        }
+        form.CheckListBox1->scrollToBottom();
+        PressKey(form, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), form.ComboBox1);
+
+        hold.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(form.CheckListBox1->ReadingAt(kFiles - 1), QString("UTF-8"),
+                                  2 * kCheckWait);
+        QVERIFY(!hold.TimedOut());
+        QVERIFY(!Readings(form).contains("Checking..."));
+        form.SetConsoleProcessing(true);
     }
 
     void dropAddsLocalFilesInOrderAndSkipsFolders()

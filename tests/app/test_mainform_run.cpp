@@ -1,11 +1,13 @@
 // Runs from the main window, on Qt's offscreen platform: the window stays
-// alive during a run, Stop and closing stop it cleanly, and after it each
-// entry shows its result and the line below the buttons sums the run up.
+// alive during a run, Stop and closing stop it cleanly, a run reads each file
+// as the list says, and after it each entry shows its result and the line
+// below the buttons sums the run up.
 #include "filelistbox.h"
 #include "formtest.h"
 #include "frmMainForm.h"
 #include "linkline.h"
 #include "progressline.h"
+#include "readasmenu.h"
 #include "resulttexts.h"
 #include "runcontroller.h"
 #include "testutil.h"
@@ -36,6 +38,8 @@ void ListFiles(TMainForm& aForm, const TempDir& aDir, std::initializer_list<cons
     for (const char* name : aNames)
         aForm.AddFile(aDir / name);
 }
+
+constexpr int kCheckWait = 60000; // for the list's checks on a loaded machine
 
 // Where a run is held: inside a file, a piece of it read.
 bool InsideAFile(const trovane::TRunProgress& aProgress)
@@ -403,6 +407,129 @@ private slots:
             QUrl::fromLocalFile(QString::fromStdString(report)).toString());
         QVERIFY2(where.text.contains(QString::fromStdString(report)), qPrintable(where.text));
         form.SetConsoleProcessing(true);
+    }
+
+    void runReadsEachFileAsTheListSays()
+    {
+        TempDir dir;
+        WriteFile(dir / "stated.txt", kRussian1251);
+        WriteFile(dir / "detected.txt", kRussian1251);
+        TMainForm form;
+        ListFiles(form, dir, {"stated.txt", "detected.txt"});
+        form.RefreshControls();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Readings(form), (QStringList{"Windows-1251 (detected)", "Windows-1251 (detected)"}),
+            kCheckWait);
+        const trovane::TEncoding* koi8r = trovane::TEncoding::GetEncoding(std::string("KOI8-R"));
+        form.CheckListBox1->setCurrentRow(0);
+        emit form.PopupMenu1->aboutToShow();
+        form.ReadAs1->ActionFor(koi8r)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(Readings(form),
+                                  (QStringList{"KOI8-R (stated)", "Windows-1251 (detected)"}),
+                                  kCheckWait);
+
+        const trovane::TBatchResult result = RunAndWait(form);
+        QCOMPARE(result.Files.size(), size_t(2));
+        // With its mark and CR LF.
+        std::string koi8rText = "\xEF\xBB\xBF";
+        koi8rText.append(kRussian1251AsKoi8r, 0, kRussian1251AsKoi8r.size() - 1);
+        koi8rText += "\r\n";
+        QCOMPARE(ReadFile(dir / "stated.txt"), koi8rText);
+        QCOMPARE(ReadFile(dir / "detected.txt"),
+                 std::string("\xEF\xBB\xBF"
+                             "Съешь же ещё этих мягких французских булок, да выпей чаю.\r\n"));
+        QVERIFY(form.CheckListBox1->item(0)->toolTip().endsWith("\nRead as KOI8-R (stated)"));
+        QCOMPARE(Readings(form), (QStringList{"Converted", "Converted"}));
+        // The results gone, the list tells what the files are now.
+        form.ComboBox1->setCurrentIndex(2);
+        QTRY_COMPARE_WITH_TIMEOUT(Readings(form), (QStringList{"UTF-8 (mark)", "UTF-8 (mark)"}),
+                                  kCheckWait);
+        form.SetConsoleProcessing(true);
+    }
+
+    void resultsTellFilesLeftAsTheyWere()
+    {
+        TempDir dir;
+        const std::string already = "\xEF\xBB\xBF"
+                                    "already\r\n";
+        const std::string binary("\x7F"
+                                 "ELF\x02\x01\x01\0\0\0",
+                                 10);
+        WriteFile(dir / "already.txt", already);
+        WriteFile(dir / "binary.dat", binary);
+        WriteFile(dir / "plain.txt", "plain\n");
+        TMainForm form;
+        ListFiles(form, dir, {"already.txt", "binary.dat", "plain.txt"});
+        form.RefreshControls();
+        QTRY_COMPARE_WITH_TIMEOUT(Readings(form),
+                                  (QStringList{"UTF-8 (mark) - already in the target",
+                                               "Binary: will be skipped", "UTF-8"}),
+                                  kCheckWait);
+        RunAndWait(form);
+        QCOMPARE(ReadFile(dir / "already.txt"), already);
+        QCOMPARE(ReadFile(dir / "binary.dat"), binary);
+        TFileListBox* list = form.CheckListBox1;
+        QCOMPARE(list->ResultAt(0), TEntryResult::Already);
+        QCOMPARE(list->ResultAt(1), TEntryResult::Skipped);
+        QCOMPARE(list->ResultAt(2), TEntryResult::Converted);
+        QCOMPARE(Readings(form), (QStringList{"Already UTF-8 with its mark: left as it was",
+                                              "Skipped: binary", "Converted"}));
+        const QString path = QString::fromStdString(dir.Path());
+        QCOMPARE(list->item(0)->toolTip(),
+                 path + "/already.txt\nAlready UTF-8 with its mark: left as it was");
+        QVERIFY2(list->item(1)->toolTip().startsWith(path + "/binary.dat\nSkipped, left as it "
+                                                            "was: binary file ("),
+                 qPrintable(list->item(1)->toolTip()));
+        const qint64 skipped = IconKey(list->item(1));
+        QVERIFY(skipped && IconKey(list->item(0)) && skipped != IconKey(list->item(0)));
+        QCOMPARE(form.LinkLabel1->Lead(),
+                 QString("1 converted, 1 already in the target, 1 skipped (not text) - "));
+        form.SetConsoleProcessing(true);
+    }
+
+    void textsOfEachOutcome()
+    {
+        const trovane::TEncoding* windows1252 = trovane::TEncoding::GetEncoding(1252);
+        const TRunTarget ansi{trovane::kAnsiTarget, windows1252};
+        const TRunTarget ascii{1, windows1252};
+        struct TCase {
+            trovane::TConversionResult conversion;
+            QString check, result, resultAtAnsi;
+        };
+        trovane::TConversionResult lossy;
+        lossy.Reading = {trovane::TEncoding::UTF8(), trovane::TReadingWhy::UTF8};
+        lossy.Replaced = 1;
+        trovane::TConversionResult lossier = lossy;
+        lossier.Replaced = 1234;
+        trovane::TConversionResult already;
+        already.Reading = {windows1252, trovane::TReadingWhy::Stated};
+        already.Already = true;
+        trovane::TConversionResult binary;
+        binary.Refusal = trovane::TRefusal::Binary;
+        binary.Failure = "The file is not text: NUL byte at offset 2.";
+        binary.Reason = "binary file (NUL byte at offset 2)";
+        trovane::TConversionResult unreadable;
+        unreadable.Refusal = trovane::TRefusal::Unreadable;
+        unreadable.Failure = "Cannot read it.";
+        unreadable.Reason = "not UTF-8 after its mark";
+        const TCase cases[] = {
+            {lossy, "UTF-8 - 1 character the target lacks", "Converted, 1 character replaced",
+             "Converted, 1 character replaced"},
+            {lossier, "UTF-8 - 1,234 characters the target lacks",
+             "Converted, 1,234 characters replaced", "Converted, 1,234 characters replaced"},
+            {already, "Windows-1252 (stated) - already in the target",
+             "Already ASCII: left as it was", "Already ANSI (Windows-1252): left as it was"},
+            {binary, "Binary: will be skipped", "Skipped: binary", "Skipped: binary"},
+            {unreadable, "Cannot be read: not UTF-8 after its mark",
+             "Not converted: not UTF-8 after its mark", "Not converted: not UTF-8 after its mark"},
+        };
+        for (const TCase& c : cases) {
+            const trovane::TFileOutcome outcome{"x", c.conversion};
+            QCOMPARE(CheckText(c.conversion), c.check);
+            QCOMPARE(EntryResultText(&outcome, ascii), c.result);
+            QCOMPARE(EntryResultText(&outcome, ansi), c.resultAtAnsi);
+        }
+        QCOMPARE(EntryResultText(nullptr, ascii), QString("Not converted: the run was stopped"));
     }
 
     void entryToolTipTellsHowAFileWasRead()
