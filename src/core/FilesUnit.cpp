@@ -2,6 +2,7 @@
 
 #include "strng.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,12 +47,34 @@ bool IsInstalledProgramFolder(const std::string& aFolder)
            S_ISDIR(share.st_mode);
 }
 
+namespace {
+
+// Whether root would be writing into another user's folder there: a folder
+// of root's own in a user's home would keep the user's own runs out of it.
+bool OthersFolder(const char* aPath)
+{
+    if (::geteuid() != 0)
+        return false;
+    struct stat status {};
+    return ::stat(aPath, &status) == 0 && status.st_uid != 0;
+}
+
+} // namespace
+
 std::string UserStateFolder()
 {
     const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    // Root run with a user's variables (sudo) keeps its state in its own
+    // home, not in theirs.
+    if ((state && *state == '/' && OthersFolder(state)) ||
+        (!(state && *state == '/') && home && *home == '/' && OthersFolder(home))) {
+        const passwd* root = ::getpwuid(0);
+        state = nullptr;
+        home = root && root->pw_dir && *root->pw_dir == '/' ? root->pw_dir : nullptr;
+    }
     if (state && *state == '/')
         return JoinPathFile({state}, "trovane");
-    const char* home = std::getenv("HOME");
     if (home && *home == '/')
         return JoinPathFile({home, ".local", "state"}, "trovane");
     return {};

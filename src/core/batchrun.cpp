@@ -15,6 +15,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 
 namespace trovane {
 
@@ -24,6 +27,86 @@ TText ToText(long long aValue)
 {
     const std::string digits = std::to_string(aValue);
     return TText(digits.begin(), digits.end());
+}
+
+// A file as the file system knows it, whatever name leads to it.
+struct TFileId {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const TFileId&) const = default;
+};
+
+struct TFileIdHash {
+    size_t operator()(const TFileId& aId) const noexcept
+    {
+        return std::hash<ino_t>()(aId.Inode) ^ (std::hash<dev_t>()(aId.Device) << 1);
+    }
+};
+
+// The regular file aName leads to, links followed as its open follows
+// them; none where there is none.
+std::optional<TFileId> FileIdOf(const std::string& aName, int64_t* aSize = nullptr)
+{
+    struct stat status {};
+    if (::stat(aName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (aSize)
+        *aSize = static_cast<int64_t>(status.st_size);
+    return TFileId{status.st_dev, status.st_ino};
+}
+
+// The files a run has met, each with the index of the outcome of the first
+// entry that named it: a file named twice (the same name, a hard link, a
+// symbolic link) is converted once, or written twice over.
+class TFilesMet {
+public:
+    // The first outcome of aId's file, if it was met.
+    std::optional<size_t> Find(const std::optional<TFileId>& aId) const
+    {
+        if (!aId)
+            return std::nullopt;
+        const auto met = fFirst.find(*aId);
+        return met == fFirst.end() ? std::nullopt : std::optional<size_t>(met->second);
+    }
+    void Add(const std::optional<TFileId>& aId, size_t aOutcome)
+    {
+        if (aId)
+            fFirst.emplace(*aId, aOutcome);
+    }
+    void Forget(const std::optional<TFileId>& aId)
+    {
+        if (aId)
+            fFirst.erase(*aId);
+    }
+
+private:
+    std::unordered_map<TFileId, size_t, TFileIdHash> fFirst;
+};
+
+// What an entry that names the file of an earlier one gets: nothing done,
+// the file as it is now.
+TConversionResult MetBefore(const std::string& aFirst, int64_t aSize)
+{
+    TConversionResult result;
+    result.SameAs = aFirst;
+    result.Already = true;
+    result.Sizes = {aSize, aSize};
+    return result;
+}
+
+// The files of aResult renamed into a folder whose flush failed: they fail,
+// their sizes as they were measured.
+void FailUnflushed(const std::vector<TFolderFlushFailure>& aFailures, TBatchResult& aResult)
+{
+    for (const TFolderFlushFailure& failure : aFailures) {
+        if (failure.File >= aResult.Files.size())
+            continue;
+        TFileOutcome& outcome = aResult.Files[failure.File];
+        const EWriteError error = FolderFlushError(outcome.FileName, failure.Errno);
+        outcome.Conversion.Failure = error.what();
+        outcome.Conversion.Reason = error.Reason();
+        outcome.Conversion.Errno = error.Errno();
+    }
 }
 
 } // namespace
@@ -70,9 +153,19 @@ std::vector<TFileOutcome> CheckBatch(const std::vector<TFileEntry>& aEntries, in
 {
     const TEncoding* target = TargetEncoding(aEncodingIndex, aEnvironment.Ansi);
     std::vector<TFileOutcome> outcomes;
+    // A file named again is not read again: it would read the same.
+    TFilesMet met;
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;
+        const std::optional<TFileId> id = FileIdOf(entry.FileName);
+        if (const std::optional<size_t> first = met.Find(id)) {
+            TFileOutcome again{entry.FileName, outcomes[*first].Conversion};
+            again.Conversion.SameAs = outcomes[*first].FileName;
+            outcomes.push_back(std::move(again));
+            continue;
+        }
+        met.Add(id, outcomes.size());
         TConvertOptions options;
         options.CheckOnly = true;
         outcomes.push_back({entry.FileName,
@@ -105,6 +198,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     // Each folder is flushed once, after its last rename and before the
     // report tells that the files in it were converted.
     TFolderSyncs folderSyncs;
+    TFilesMet met;
     if (aControl)
         aControl->RunStarting(static_cast<int>(
             std::count_if(aEntries.begin(), aEntries.end(),
@@ -114,12 +208,28 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             continue;
         if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
             break;
-        TFileOutcome outcome{entry.FileName,
-                             ConvertFileEncoding(entry.FileName, target ? target : ansi,
-                                                 PolicyFor(entry, aEnvironment),
-                                                 {aControl, &folderSyncs})};
-        if (aControl && aControl->Stopped())
-            break; // left as it was, and not listed
+        int64_t size = 0;
+        const std::optional<TFileId> id = FileIdOf(entry.FileName, &size);
+        TFileOutcome outcome{entry.FileName, {}};
+        if (const std::optional<size_t> first = met.Find(id)) {
+            outcome.Conversion = MetBefore(result.Files[*first].FileName, size);
+        } else {
+            folderSyncs.ForFile(result.Files.size());
+            outcome.Conversion =
+                ConvertFileEncoding(entry.FileName, target ? target : ansi,
+                                    PolicyFor(entry, aEnvironment), {aControl, &folderSyncs});
+            if (aControl && aControl->Stopped())
+                break; // left as it was, and not listed
+            met.Add(id, result.Files.size());
+            // A rename gave the file a new inode, which its other names now
+            // lead to; the old one is gone.
+            if (!outcome.Conversion.Failed()) {
+                if (const std::optional<TFileId> now = FileIdOf(entry.FileName); now != id) {
+                    met.Forget(id);
+                    met.Add(now, result.Files.size());
+                }
+            }
+        }
         const TMoxDoubleInt64Rec& sizes = outcome.Conversion.Sizes;
         report.push_back(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(sizes.Value1) + u"\t" +
                          ToText(sizes.Value2));
@@ -128,7 +238,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             aControl->FileDone();
     }
 
-    folderSyncs.SyncAll();
+    FailUnflushed(folderSyncs.SyncAll(), result);
     result.Stopped = aControl && aControl->Stopped();
 
     report.push_back(u"");

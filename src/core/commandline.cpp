@@ -71,10 +71,14 @@ std::vector<TFileEntry> EntriesOf(const std::vector<std::string>& aFiles, const 
 }
 
 // The lines a file's conversion is worth on standard error, before or
-// without its failure.
+// without its failure: only for a file read through, converted or refused
+// for what it holds. A file that failed for another reason (read-only,
+// locked ...) was read, but its reading is beside the point.
 void TellReading(std::ostream& aErr, const std::string& aShown, const TConversionResult& aResult,
                  const TEncoding* aFrom)
 {
+    if (aResult.Failed() && aResult.Refusal == TRefusal::None)
+        return;
     if (aResult.MarkOverStated && aFrom)
         aErr << "trovane: " << aShown << ": read as "
              << EncodingShownName(*aResult.Reading.Encoding) << " by its mark, not as "
@@ -101,7 +105,10 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
         // One line each, whatever the name holds.
         const std::string shown = ShowFileNameBytes(file.FileName, aEnvironment.Ansi);
         TellReading(aErr, shown, conversion, aFrom);
-        if (conversion.Failed()) {
+        if (!conversion.SameAs.empty()) {
+            aErr << "trovane: " << shown << ": same file as "
+                 << ShowFileNameBytes(conversion.SameAs, aEnvironment.Ansi) << ": converted once\n";
+        } else if (conversion.Failed()) {
             aErr << "trovane: " << shown << ": "
                  << ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi);
             if (conversion.Refusal == TRefusal::Binary)

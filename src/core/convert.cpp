@@ -1,10 +1,14 @@
 #include "convert.h"
 
 #include "errors.h"
+#include "filelock.h"
 #include "filereader.h"
+#include "rewriterecovery.h"
 #include "filewriter.h"
 #include "runcontrol.h"
 #include "transcode.h"
+
+#include <sys/file.h>
 
 #include <memory>
 #include <optional>
@@ -90,16 +94,23 @@ private:
 void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSourcePolicy& aPolicy,
              const TConvertOptions& aOptions, TConversionResult& aResult)
 {
-    TFileReader reader(aFileName, aOptions.CheckOnly ? TOpenFor::Reading : TOpenFor::Replacing);
+    TFileReader reader(aFileName, aOptions.CheckOnly ? TOpenFor::Checking : TOpenFor::Replacing);
+    if (aOptions.CheckOnly && RewritePending(reader.File().Folder(), reader.File().Fd()))
+        throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, 0), 0,
+                          "an interrupted rewrite of this file is pending");
     // A file we may not write is still read through, so that an unreadable
     // one reports as such; nothing is written then.
     std::optional<TSafeFileWriter> writer;
     std::optional<EFCreateError> refused;
     if (!aOptions.CheckOnly) {
         try {
-            writer.emplace(reader.File(), aOptions.FolderSyncs);
+            writer.emplace(reader.File(), aOptions.FolderSyncs, aOptions.Notices);
+            aResult.FinishedPending = writer->FinishedPending();
         } catch (const EFCreateError& error) {
             refused = error;
+            if (const int locked = reader.File().Lock(LOCK_SH))
+                throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, locked), locked,
+                                  locked == EWOULDBLOCK ? kLockedReason : "");
         }
     }
 

@@ -5,6 +5,7 @@
 #include "textcodec.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace trovane {
@@ -38,7 +39,14 @@ struct TConversionResult {
     // It already held exactly what the target writes and was left as it
     // was (same inode, same times).
     bool Already = false;
+    // The earlier entry of a batch, named as given, that named the same
+    // file (by a link, or the same name): the file is converted once, there.
+    // A run leaves this entry to that one (Already, both sizes the file's
+    // size); a check gives that one's verdict.
+    std::string SameAs;
     TRefusal Refusal = TRefusal::None;
+    // A rewrite of this file that a kill interrupted was finished first.
+    bool FinishedPending = false;
     std::string Failure; // why it failed; empty on success
     std::string Reason;  // the same in a few words, e.g. "permission denied"
     int Errno = 0;       // the system's error number behind Failure, if any
@@ -57,6 +65,9 @@ struct TConvertOptions {
     // Only find out what the conversion would do: the file is read through
     // and nothing is written.
     bool CheckOnly = false;
+    // Told what is done to other files on the way (an interrupted rewrite
+    // in the file's folder finished first); nothing where null.
+    std::ostream* Notices = nullptr;
 };
 
 // Reads aFileName (as reading.h says: its mark, else aPolicy) and writes it

@@ -8,6 +8,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace trovane {
 
 namespace {
@@ -37,8 +40,21 @@ bool SameTime(const timespec& aLeft, const timespec& aRight)
 // Errors of an open for writing after which the file may still be read.
 bool MayStillRead(int aErrno)
 {
-    return aErrno == EACCES || aErrno == EPERM || aErrno == EROFS || aErrno == ETXTBSY ||
-           aErrno == EWOULDBLOCK;
+    return aErrno == EACCES || aErrno == EPERM || aErrno == EROFS || aErrno == ETXTBSY;
+}
+
+// openat, non-blocking (a FIFO swapped in cannot hang us), waiting as for a
+// lock while another process holds a lease on the file (a rewrite in place
+// copying into it), which a non-blocking open is refused for.
+int OpenWaitingForLeases(int aFolder, const char* aName, int aFlags)
+{
+    const auto until = std::chrono::steady_clock::now() + LockWaitLimit();
+    for (;;) {
+        const int fd = ::openat(aFolder, aName, aFlags);
+        if (fd >= 0 || errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until)
+            return fd;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace
@@ -85,11 +101,13 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
                 file->fWriteErrno = EACCES;
                 file->fWriteReason = "read-only file";
             } else {
-                file->fFd.Reset(::openat(folder, name, O_RDWR | flags));
+                file->fFd.Reset(OpenWaitingForLeases(folder, name, O_RDWR | flags));
                 if (file->fFd)
                     file->fWriteErrno = 0;
                 else if (MayStillRead(errno))
                     file->fWriteErrno = errno;
+                else if (errno == EWOULDBLOCK)
+                    FailOpen(aPath, errno, kLockedReason);
                 else if (errno != ELOOP || attempt == 3)
                     FailOpen(aPath, errno);
                 else
@@ -97,33 +115,59 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
             }
         }
         if (!file->fFd) {
-            file->fFd.Reset(::openat(folder, name, O_RDONLY | flags));
+            file->fFd.Reset(OpenWaitingForLeases(folder, name, O_RDONLY | flags));
             if (!file->fFd) {
                 if (errno == ELOOP && attempt < 3)
                     continue;
+                if (errno == EWOULDBLOCK)
+                    FailOpen(aPath, errno, kLockedReason);
                 FailOpen(aPath, errno);
             }
         }
         break;
     }
-    struct stat status {};
-    if (::fstat(file->Fd(), &status) != 0)
-        FailOpen(aPath, errno);
-    if (!S_ISREG(status.st_mode))
-        FailNotRegular(aPath, status);
-    if (const int error = LockFile(file->Fd(), LOCK_SH))
-        FailOpen(aPath, error, error == EWOULDBLOCK ? kLockedReason : "");
-    // The stamp is taken under the lock: what is read is what it describes.
     if (::fstat(file->Fd(), &file->fStatus) != 0)
         FailOpen(aPath, errno);
+    if (!S_ISREG(file->fStatus.st_mode))
+        FailNotRegular(aPath, file->fStatus);
+    if (aFor == TOpenFor::Checking) {
+        if (!TryLockFile(file->Fd(), LOCK_SH))
+            FailOpen(aPath, EWOULDBLOCK, kLockedReason);
+        file->fLock = LOCK_SH;
+        file->Restamp();
+    } else if (aFor == TOpenFor::Reading) {
+        if (const int error = file->Lock(LOCK_SH))
+            FailOpen(aPath, error, error == EWOULDBLOCK ? kLockedReason : "");
+    }
     return file;
+}
+
+int TOpenedFile::Lock(int aOperation)
+{
+    if (const int error = LockFile(Fd(), aOperation))
+        return error;
+    fLock = aOperation;
+    // The stamp is taken under the lock: what is read is what it describes.
+    Restamp();
+    return 0;
+}
+
+void TOpenedFile::Restamp()
+{
+    ::fstat(Fd(), &fStatus);
 }
 
 int TOpenedFile::LockExclusive()
 {
+    // The step is the commit's start, held or not.
     if (FsStep(TStep::LockExclusive) != 0)
         return errno;
-    return LockFile(Fd(), LOCK_EX);
+    if (fLock == LOCK_EX)
+        return 0;
+    if (const int error = LockFile(Fd(), LOCK_EX))
+        return error;
+    fLock = LOCK_EX;
+    return 0;
 }
 
 bool TOpenedFile::Unchanged() const

@@ -5,6 +5,7 @@
 #include "pathresolve.h"
 #include "uniquefd.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -33,14 +34,23 @@ struct TFileStamp {
 };
 
 enum class TOpenFor {
-    Reading,   // the file is only read
-    Replacing, // it is read and then replaced; opened for writing where it may be
+    Reading,   // the file is only read, under a shared lock
+    Checking,  // only read, under a shared lock if one can be had at once
+    Replacing, // read and then replaced; opened for writing where it may be,
+               // and locked only once the way of replacing is known (Lock)
 };
 
 // A regular file opened once: the spot its path led to (see pathresolve.h),
-// one descriptor, locked shared, and the file's stamp taken once the lock
-// was held. Anything but a regular file is refused without being opened for
-// use, and a FIFO swapped in at the last moment cannot hang us.
+// one descriptor, locked, and the file's stamp taken once the lock was held.
+// Anything but a regular file is refused without being opened for use, and
+// a FIFO swapped in at the last moment cannot hang us.
+//
+// The lock is taken once in the mode the whole conversion needs: shared
+// while a file is read and then replaced by rename (where the commit takes
+// the exclusive one and proves the file unchanged), exclusive from before
+// the first byte is read for a rewrite in place. Never shared and then
+// exclusive where the file is overwritten: changing a lock lets another
+// process in between.
 class TOpenedFile {
 public:
     // Throws EFOpenError. With aWhereMissing given, a file that does not
@@ -57,9 +67,16 @@ public:
     // The size now, from the descriptor.
     int64_t CurrentSize() const;
 
-    // Changes the shared lock into the exclusive one for the commit (the
-    // step LockExclusive). Returns 0 or an errno.
+    // Takes the lock aOperation (LOCK_SH or LOCK_EX), waiting up to the
+    // limit, and takes the file's stamp again under it. Returns 0 or an
+    // errno (EWOULDBLOCK: "locked by another program").
+    int Lock(int aOperation);
+    bool LockedExclusive() const { return fLock == LOCK_EX; }
+    // The exclusive lock for the commit (the step LockExclusive): nothing
+    // where it is held already. Returns 0 or an errno.
     int LockExclusive();
+    // Takes the file's stamp again, after a change of our own.
+    void Restamp();
     // Whether the name still leads to this very file, and the file is as it
     // was read (size and times).
     bool Unchanged() const;
@@ -77,6 +94,7 @@ private:
     TFileSpot fSpot;
     TUniqueFd fFd;
     struct stat fStatus {};
+    int fLock = 0; // LOCK_SH, LOCK_EX or 0
     int fWriteErrno = EBADF;
     std::string fWriteReason;
 };

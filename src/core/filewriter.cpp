@@ -1,8 +1,11 @@
 #include "filewriter.h"
 
 #include "errors.h"
+#include "filelock.h"
+#include "rewriterecovery.h"
 #include "tempfiles.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace trovane {
@@ -11,8 +14,9 @@ namespace {
 constexpr const char* kCreateWhat = "Cannot create file";
 } // namespace
 
-TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs)
-    : fFile(&aFile), fFolderSyncs(aFolderSyncs)
+TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs,
+                                 std::ostream* aNotices)
+    : fFile(&aFile), fFolderSyncs(aFolderSyncs), fNotices(aNotices)
 {
     Prepare();
 }
@@ -44,16 +48,40 @@ void TSafeFileWriter::Prepare()
     if (!fFile->Writable())
         throw EFCreateError(FileErrorMessage(kCreateWhat, fFile->Path(), fFile->WriteErrno()),
                             fFile->WriteErrno(), fFile->WriteReason());
-    RemoveStaleTemporaries(fFile->Folder());
+    const int folder = fFile->Folder();
+    RemoveStaleTemporaries(folder);
+    RecoverJournalsIn(folder, fNotices);
+    auto lock = [this](int aOperation) {
+        if (const int error = fFile->Lock(aOperation))
+            throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), error), error,
+                              error == EWOULDBLOCK ? kLockedReason : "");
+    };
     // Another name of the file would keep the old content.
     if (fFile->Status().st_nlink <= 1) {
-        fRename = std::make_unique<TRenameReplace>(fFile, fFile->Folder(), fFile->Name(),
-                                                   fFile->Path(), fFolderSyncs);
-        if (fRename->Open() == 0)
-            return;
-        fRename.reset();
+        fRename = std::make_unique<TRenameReplace>(fFile, folder, fFile->Name(), fFile->Path(),
+                                                   fFolderSyncs);
+        if (fRename->Open() != 0)
+            fRename.reset();
     }
-    fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
+    // The lock in the mode of the way, before the first byte is read; a
+    // link made meanwhile sends the file in place after all.
+    lock(fRename ? LOCK_SH : LOCK_EX);
+    if (fRename && fFile->Status().st_nlink > 1) {
+        fRename.reset();
+        lock(LOCK_EX);
+    }
+    // A rewrite of this very file that a kill interrupted comes first.
+    if (RewritePending(folder, fFile->Fd())) {
+        if (!fFile->LockedExclusive())
+            lock(LOCK_EX);
+        const std::string why = FinishPendingRewrite(folder, fFile->Fd(), fFinishedPending);
+        if (!why.empty())
+            throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), 0) + " " + why, 0,
+                              why);
+        fFile->Restamp();
+    }
+    if (!fRename)
+        fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
 }
 
 void TSafeFileWriter::Write(std::string_view aBytes)

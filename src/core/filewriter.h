@@ -15,6 +15,7 @@
 #include "replacerename.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +25,16 @@ namespace trovane {
 class TSafeFileWriter {
 public:
     // Replaces aFile, which must have been opened TOpenFor::Replacing and
-    // must outlive the writer. Throws EFCreateError when the file may not
-    // be written (a file without any write bit: "read-only file", even for
-    // root) or the new content has nowhere to go. With aFolderSyncs, the
-    // flush of the folder after a rename is left to it.
-    explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr);
+    // must outlive the writer, and locks it in the mode the way of
+    // replacing needs (see filereader.h), after finishing the rewrites a
+    // kill interrupted in its folder (telling aNotices) and of the file
+    // itself. Throws EFCreateError when the file may not be written (a file
+    // without any write bit: "read-only file", even for root) or the new
+    // content has nowhere to go; EFOpenError when it is locked by another
+    // program or an interrupted rewrite of it cannot be finished. With
+    // aFolderSyncs, the flush of the folder after a rename is left to it.
+    explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr,
+                             std::ostream* aNotices = nullptr);
     // Replaces or creates the file aPath leads to. Throws EFCreateError.
     explicit TSafeFileWriter(const std::string& aPath);
     ~TSafeFileWriter();
@@ -43,6 +49,8 @@ public:
     void Commit();
     // The size of the file after Commit, from its descriptor.
     int64_t Size() const;
+    // An interrupted rewrite of the file was finished before it was read.
+    bool FinishedPending() const { return fFinishedPending; }
 
 private:
     void Prepare();
@@ -50,6 +58,8 @@ private:
     std::unique_ptr<TOpenedFile> fOwnFile;
     TOpenedFile* fFile = nullptr; // null: a new file at fNewSpot
     TFolderSyncs* fFolderSyncs = nullptr;
+    std::ostream* fNotices = nullptr;
+    bool fFinishedPending = false;
     TFileSpot fNewSpot;
     std::unique_ptr<TRenameReplace> fRename;
     std::unique_ptr<TInPlaceRewrite> fInPlace;

@@ -5,11 +5,30 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace trovane {
 
 namespace {
 constexpr size_t kMostFolders = 64;
 } // namespace
+
+int FlushFolder(int aFolder)
+{
+    int result = 0;
+    do
+        result = FsFsync(TStep::FolderSync, aFolder);
+    while (result != 0 && errno == EINTR);
+    if (result == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    return errno;
+}
+
+EWriteError FolderFlushError(const std::string& aPath, int aErrno)
+{
+    return EWriteError(FileErrorMessage("Cannot flush the folder of file", aPath, aErrno), aErrno,
+                       "cannot flush its folder: " + Exception({}, aErrno).Reason());
+}
 
 void TFolderSyncs::Add(int aFolder)
 {
@@ -17,19 +36,26 @@ void TFolderSyncs::Add(int aFolder)
     if (::fstat(aFolder, &status) != 0)
         return;
     const auto key = std::make_pair(status.st_dev, status.st_ino);
-    if (fFolders.count(key))
+    if (const auto known = fFolders.find(key); known != fFolders.end()) {
+        known->second.Files.push_back(fFile);
         return;
+    }
     if (fFolders.size() >= kMostFolders)
-        SyncAll();
+        fFailures = SyncAll(); // kept, with those before, for the next SyncAll
     if (TUniqueFd folder = OpenFolderForReading(aFolder))
-        fFolders.emplace(key, std::move(folder));
+        fFolders.emplace(key, TFolder{std::move(folder), {fFile}});
 }
 
-void TFolderSyncs::SyncAll()
+std::vector<TFolderFlushFailure> TFolderSyncs::SyncAll()
 {
+    std::vector<TFolderFlushFailure> failures = std::move(fFailures);
+    fFailures.clear();
     for (auto& [key, folder] : fFolders)
-        FsFsync(TStep::FolderSync, folder.Get());
+        if (const int error = FlushFolder(folder.Fd.Get()))
+            for (const size_t file : folder.Files)
+                failures.push_back({file, error});
     fFolders.clear();
+    return failures;
 }
 
 } // namespace trovane

@@ -18,11 +18,12 @@ TFaultHook gHook;
 namespace {
 
 constexpr const char* kStepNames[] = {
-    "TempCreate",   "TempOwner",   "TempAcl",     "TempXattr",    "TempMode",      "TempWrite",
-    "TempTruncate", "TempSync",    "TempLink",    "Exchange",     "ExchangeBack",  "Rename",
-    "OldUnlink",    "FolderSync",  "StageCreate", "StageWrite",   "StageTruncate", "ReadOld",
-    "Reserve",      "RecordWrite", "StageSync",   "RecordLink",   "StateSync",     "StageRead",
-    "Overwrite",    "Truncate",    "FileSync",    "RecordUnlink", "LockExclusive",
+    "TempCreate", "TempFlags",    "TempOwner",  "TempAcl",       "TempXattr",  "TempMode",
+    "TempWrite",  "TempTruncate", "TempSync",   "TempLink",      "Exchange",   "ExchangeBack",
+    "Rename",     "OldUnlink",    "FolderSync", "StageCreate",   "StageWrite", "StageTruncate",
+    "ReadOld",    "KeepOld",      "Reserve",    "RecordWrite",   "StageSync",  "IndexWrite",
+    "RecordLink", "StateSync",    "Lease",      "StageRead",     "Overwrite",  "Truncate",
+    "FileSync",   "RecordUnlink", "Release",    "LockExclusive",
 };
 static_assert(std::size(kStepNames) == static_cast<size_t>(TStep::Count));
 

@@ -16,6 +16,7 @@ namespace trovane {
 enum class TStep : int {
     // Replacing by rename: the new content in a file beside the old one.
     TempCreate,   // the temporary file is made
+    TempFlags,    // it is given the old file's inode flags (chattr)
     TempOwner,    // it is given the old file's owner and group
     TempAcl,      // ... its access control list
     TempXattr,    // ... its extended attributes
@@ -29,21 +30,26 @@ enum class TStep : int {
     Rename,       // it is renamed over the old file (no swap on this file system)
     OldUnlink,    // the old file, now under the temporary name, is removed
     FolderSync,   // the folder is flushed
-    // Rewriting in place: the new content staged in the state folder first.
-    StageCreate,   // the staging file is made
+    // Rewriting in place: the new content staged in a journal beside the
+    // file first (journal.h).
+    StageCreate,   // the journal is made
     StageWrite,    // new content written to it
     StageTruncate, // written content dropped, to start again
     ReadOld,       // the old content read once more, for the record
+    KeepOld,       // ... and kept in the journal after the new content
     Reserve,       // room for the new size reserved in the file
     RecordWrite,   // the record appended to the staged content
     StageSync,     // staged content and record flushed
-    RecordLink,    // the staging file gets its record's name
-    StateSync,     // the state folder is flushed
+    IndexWrite,    // the journal's entry written to the state folder's index
+    RecordLink,    // the journal gets its name
+    StateSync,     // the journal's folder is flushed
+    Lease,         // a write lease taken on the file, for the copy
     StageRead,     // staged content read back for the copy
     Overwrite,     // staged content written over the file
     Truncate,      // the file cut to the new size
     FileSync,      // the file flushed
-    RecordUnlink,  // the record removed: the rewrite is complete
+    RecordUnlink,  // the journal removed: the rewrite is complete
+    Release,       // room reserved for a rewrite that failed given back
     // Both ways.
     LockExclusive, // the file locked for the commit
     Count

@@ -3,7 +3,9 @@
 #include "fscalls.h"
 
 #include <attr/libattr.h>
+#include <linux/fs.h>
 #include <sys/acl.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -89,10 +91,61 @@ int CopyAttributes(int aFrom, int aTo)
     return 0;
 }
 
+// The inode flags that belong to a file and that its owner may set
+// (chattr). Left out: what the file system keeps for itself (extents,
+// inline data, an index, huge file ...), folder-only flags, and immutable
+// and append-only, which would keep the new content from being written
+// (a file that has them is refused before it gets here).
+constexpr int kFileFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL |
+                           FS_NOATIME_FL | FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL |
+                           FS_NOCOW_FL | FS_DAX_FL;
+
+// The errors of FS_IOC_GETFLAGS on a file system that keeps no flags.
+bool NoFlags(int aErrno)
+{
+    return aErrno == ENOTTY || NoSupport(aErrno);
+}
+
+// Reads aFd's flags into aFlags: 0, or -1 with errno. (The ioctl takes an
+// int, whatever its number says.)
+int GetFlags(int aFd, int& aFlags)
+{
+    return ::ioctl(aFd, FS_IOC_GETFLAGS, &aFlags);
+}
+
+int CopyFlags(int aFrom, int aTo)
+{
+    if (FsStep(TStep::TempFlags) != 0)
+        return errno;
+    int from = 0;
+    if (GetFlags(aFrom, from) != 0)
+        return NoFlags(errno) ? 0 : errno;
+    const int wanted = from & kFileFlags;
+    // The new file may have inherited flags from its folder that the old
+    // one does not carry: they go, as an inherited ACL does.
+    int to = 0;
+    if (GetFlags(aTo, to) != 0)
+        return wanted == 0 && NoFlags(errno) ? 0 : errno;
+    if ((to & kFileFlags) == wanted)
+        return 0;
+    // Its own flags (extents ...) go back as they are.
+    int set = (to & ~kFileFlags) | wanted;
+    if (::ioctl(aTo, FS_IOC_SETFLAGS, &set) != 0)
+        return errno;
+    // A file system may drop what it does not keep, rather than refuse it.
+    if (GetFlags(aTo, to) != 0)
+        return errno;
+    return (to & kFileFlags) == wanted ? 0 : EOPNOTSUPP;
+}
+
 } // namespace
 
 int CopyMetadata(int aFrom, const struct stat& aFromStatus, int aTo)
 {
+    // First, while the new file is empty: some flags (no copy-on-write,
+    // compression) take only on a file without content.
+    if (const int error = CopyFlags(aFrom, aTo))
+        return error;
     struct stat to {};
     if (::fstat(aTo, &to) != 0)
         return errno;

@@ -1,9 +1,11 @@
 #include "pathresolve.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <climits>
 
 namespace trovane {
@@ -65,11 +67,55 @@ int ResolvePath(const std::string& aPath, TFileSpot& aSpot, struct stat& aStatus
     }
 }
 
+namespace {
+
+// The path of a folder too deep for the system to tell at once: its name in
+// its parent, found by its inode, and so on up to the root.
+std::string PathByWalkingUp(int aFolder)
+{
+    std::string path;
+    TUniqueFd here(::openat(aFolder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int depth = 0; here && depth < 4096; ++depth) {
+        struct stat self {};
+        if (::fstat(here.Get(), &self) != 0)
+            return {};
+        TUniqueFd parent(::openat(here.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat up {};
+        if (!parent || ::fstat(parent.Get(), &up) != 0)
+            return {};
+        if (up.st_dev == self.st_dev && up.st_ino == self.st_ino)
+            return path.empty() ? "/" : path; // the root
+        DIR* entries = ::fdopendir(::dup(parent.Get()));
+        if (!entries)
+            return {};
+        std::string name;
+        while (const dirent* entry = ::readdir(entries)) {
+            struct stat child {};
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+                ::fstatat(parent.Get(), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) == 0 &&
+                child.st_dev == self.st_dev && child.st_ino == self.st_ino) {
+                name = entry->d_name;
+                break;
+            }
+        }
+        ::closedir(entries);
+        if (name.empty())
+            return {};
+        path = "/" + name + path;
+        here = std::move(parent);
+    }
+    return {};
+}
+
+} // namespace
+
 std::string FolderPath(int aFolder)
 {
     char path[PATH_MAX];
     const std::string link = "/proc/self/fd/" + std::to_string(aFolder);
     const ssize_t size = ::readlink(link.c_str(), path, sizeof path);
+    if (size < 0 && errno == ENAMETOOLONG)
+        return PathByWalkingUp(aFolder);
     if (size <= 0 || static_cast<size_t>(size) == sizeof path || path[0] != '/')
         return {};
     return std::string(path, static_cast<size_t>(size));

@@ -3,17 +3,23 @@
 #include "errors.h"
 #include "filelock.h"
 #include "fscalls.h"
+#include "journal.h"
+#include "pathresolve.h"
 #include "replacerename.h"
 #include "signalhold.h"
+#include "statefolder.h"
 #include "strng.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace trovane {
@@ -31,37 +37,154 @@ std::string SystemText(int aErrno)
     return text;
 }
 
+// Errors of making a file in a folder that say the folder takes none.
+bool FolderTakesNone(int aErrno)
+{
+    return aErrno == EACCES || aErrno == EPERM || aErrno == EROFS;
+}
+
+// A write lease on the file for the copy: another program's open of it
+// waits until the lease goes, so nothing it writes can mix with the copy.
+// The system tells the breaking of a lease with SIGIO, whose default ends
+// the process: it is ignored while a lease is held, and the lease's state
+// asked for instead.
+class TWriteLease {
+public:
+    // Returns 0 with the lease taken, EAGAIN where another program holds
+    // the file open, another errno where no lease can be had (not the
+    // owner, a file system without leases): then other writers are looked
+    // for by the file's stamp (TStampWatch).
+    int Take(int aFd)
+    {
+        if (FsStep(TStep::Lease) != 0)
+            return errno;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGIO, &ignore, &fSaved);
+        if (::fcntl(aFd, F_SETLEASE, F_WRLCK) != 0) {
+            const int error = errno;
+            ::sigaction(SIGIO, &fSaved, nullptr);
+            return error;
+        }
+        fFd = aFd;
+        fTaken = std::chrono::steady_clock::now();
+        return 0;
+    }
+    // Whether another program may have opened the file since: the lease
+    // was broken and the system's wait for it has run out.
+    bool MayHaveBeenOpened() const
+    {
+        if (fFd < 0 || ::fcntl(fFd, F_GETLEASE) == F_WRLCK)
+            return false;
+        // Breaking, or broken: the opener waits lease-break-time seconds
+        // from when it asked, which was after the lease was taken.
+        int breakTime = 45;
+        std::ifstream("/proc/sys/fs/lease-break-time") >> breakTime;
+        return std::chrono::steady_clock::now() - fTaken >= std::chrono::seconds(breakTime);
+    }
+    ~TWriteLease()
+    {
+        if (fFd >= 0) {
+            ::fcntl(fFd, F_SETLEASE, F_UNLCK);
+            ::sigaction(SIGIO, &fSaved, nullptr);
+        }
+    }
+
+private:
+    int fFd = -1;
+    struct sigaction fSaved {};
+    std::chrono::steady_clock::time_point fTaken;
+};
+
+bool SameStamp(const struct stat& aOne, const struct stat& aOther)
+{
+    return aOne.st_size == aOther.st_size && aOne.st_mtim.tv_sec == aOther.st_mtim.tv_sec &&
+           aOne.st_mtim.tv_nsec == aOther.st_mtim.tv_nsec &&
+           aOne.st_ctim.tv_sec == aOther.st_ctim.tv_sec &&
+           aOne.st_ctim.tv_nsec == aOther.st_ctim.tv_nsec;
+}
+
+// The copy's watch. Without a lease, another program's write shows as a
+// change of the file's size or times between one write of the copy and
+// the next, which only the copy itself may make.
+struct TCopyGuard {
+    int fd = -1;
+    bool leased = false;
+    bool foreign = false; // another program wrote meanwhile
+    struct stat last {};
+
+    // Where the copy starts from.
+    void Start() { ::fstat(fd, &last); }
+
+    static int Between(void* aSelf, bool aWrote)
+    {
+        auto* self = static_cast<TCopyGuard*>(aSelf);
+        if (self->leased)
+            return 0;
+        struct stat now {};
+        if (::fstat(self->fd, &now) != 0)
+            return errno;
+        if (!aWrote && !SameStamp(now, self->last)) {
+            self->foreign = true;
+            return EBUSY;
+        }
+        self->last = now;
+        return 0;
+    }
+};
+
 } // namespace
 
 TInPlaceRewrite::TInPlaceRewrite(TOpenedFile& aFile) : fFile(aFile)
 {
-    std::string problems;
-    int lastError = 0;
-    for (const TStatePlace& place : StatePlaces()) {
-        int error = OpenStatePlace(place, true, fStateFolder);
-        if (error == 0) {
-            RemoveStaleTemporaries(fStateFolder.Get());
-            error = CreateTemporary(TStep::StageCreate, fStateFolder.Get(), 0600, fStage);
-        }
-        if (error == 0) {
-            fPlace = place;
+    MakeJournal();
+}
+
+void TInPlaceRewrite::MakeJournal()
+{
+    const struct stat& status = fFile.Status();
+    fFolderPath = FolderPath(fFile.Folder());
+    const int beside = CreateTemporary(TStep::StageCreate, fFile.Folder(), 0600, fStage);
+    if (beside == 0) {
+        fJournalFolder = OpenFolderForReading(fFile.Folder());
+        fJournalPath = fFolderPath;
+        fJournalName = JournalName(status.st_ino);
+        return;
+    }
+    std::string reason = "cannot keep a journal of the rewrite: " + SystemText(beside);
+    if (FolderTakesNone(beside)) {
+        // Its folder takes none: the state folder, but only on the file's
+        // own file system, which a power loss keeps as it keeps the file.
+        reason = "cannot keep a journal of the rewrite: its folder may not be written";
+        for (const TStatePlace& place : StatePlaces()) {
+            TUniqueFd state;
+            struct stat where {};
+            if (fFolderPath.empty() || OpenStatePlace(place, true, state) != 0 ||
+                ::fstat(state.Get(), &where) != 0)
+                continue;
+            if (where.st_dev != status.st_dev) {
+                reason += ", and the state folder " + place.Shown() + " is on another file system";
+                continue;
+            }
+            if (CreateTemporary(TStep::StageCreate, state.Get(), 0600, fStage) != 0)
+                continue;
+            fJournalFolder = std::move(state);
+            fJournalPath = place.Path;
+            fJournalName = StateJournalName(status.st_dev, status.st_ino);
             return;
         }
-        lastError = error;
-        problems += (problems.empty() ? "" : "; ") + place.Shown() + ": " +
-                    (error == EPERM ? "not the user's alone" : SystemText(error));
     }
-    const std::string reason = "cannot stage the new content: " + problems;
-    throw EFCreateError(FileErrorMessage("Cannot create file", fFile.Path(), lastError) + " " +
-                            reason,
-                        lastError, reason);
+    throw EFCreateError(FileErrorMessage("Cannot create file", fFile.Path(), beside) + " " + reason,
+                        beside, reason);
 }
 
 TInPlaceRewrite::~TInPlaceRewrite()
 {
-    // Unless a copy was left to finish, the staged content goes.
+    // Unless it holds a rewrite that is not proven done, the journal goes;
+    // an unnamed one goes with its descriptor.
     if (!fRecorded && !fStage.Name.empty())
-        ::unlinkat(fStateFolder.Get(), fStage.Name.c_str(), 0);
+        ::unlinkat(fJournalFolder.Get(), fStage.Name.c_str(), 0);
 }
 
 void TInPlaceRewrite::Fail(int aErrno, const std::string& aReason) const
@@ -73,8 +196,8 @@ void TInPlaceRewrite::Fail(int aErrno, const std::string& aReason) const
 
 void TInPlaceRewrite::FailStaging(int aErrno) const
 {
-    // The state folder's problem, not the user's file's: say which.
-    Fail(aErrno, SystemText(aErrno) + " in " + fPlace.Shown());
+    // The journal's problem, not the file's: say where it is.
+    Fail(aErrno, SystemText(aErrno) + " in the journal of the rewrite in " + fJournalPath);
 }
 
 void TInPlaceRewrite::Write(std::string_view aBytes)
@@ -109,13 +232,23 @@ void TInPlaceRewrite::TakeContent(int aFd, off_t aSize)
     }
 }
 
-void TInPlaceRewrite::RemoveRecord()
+void TInPlaceRewrite::RemoveJournal()
 {
-    if (FsUnlinkat(TStep::RecordUnlink, fStateFolder.Get(), fStage.Name.c_str(), 0) == 0)
-        FsFsync(TStep::StateSync, fStateFolder.Get());
+    if (FsUnlinkat(TStep::RecordUnlink, fJournalFolder.Get(), fStage.Name.c_str(), 0) == 0)
+        FsFsync(TStep::StateSync, fJournalFolder.Get());
     // Should it stay, the next run finds the file complete and removes it.
+    RemoveIndexEntry(fJournalPath, fJournalName);
     fStage.Name.clear();
     fRecorded = false;
+}
+
+void TInPlaceRewrite::ReleaseRoom() const
+{
+    // Past the end of the file, where no byte of it is: a hole there gives
+    // the blocks back.
+    if (fReserved > 0)
+        FsFallocate(TStep::Release, fFile.Fd(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                    static_cast<off_t>(fOldSize), static_cast<off_t>(fReserved));
 }
 
 void TInPlaceRewrite::Commit()
@@ -130,14 +263,13 @@ void TInPlaceRewrite::Commit()
     const TFileStamp read = fFile.AsRead();
     record.Device = read.Device;
     record.Inode = read.Inode;
-    record.OldSize = static_cast<uint64_t>(read.Size);
+    record.OldSize = fOldSize = static_cast<uint64_t>(read.Size);
     record.NewSize = static_cast<uint64_t>(fWritten);
     record.NewHashes = fHasher.Finish();
     // Absolute, for a run started anywhere; the path as given where the
     // system cannot tell the folder's (no /proc).
-    const std::string folder = FolderPath(fFile.Folder());
-    record.Path = JoinPathFile({folder}, fFile.Name());
-    if (folder.empty()) {
+    record.Path = JoinPathFile({fFolderPath}, fFile.Name());
+    if (fFolderPath.empty()) {
         char cwd[PATH_MAX];
         record.Path = fFile.Path();
         if (record.Path[0] != '/' && ::getcwd(cwd, sizeof cwd))
@@ -145,50 +277,88 @@ void TInPlaceRewrite::Commit()
     }
 
     // Everything that can fail for want of room or rights fails here, with
-    // the file untouched.
+    // the file untouched (and the room reserved given back).
+    struct TGiveBack {
+        const TInPlaceRewrite& rewrite;
+        bool keep = false;
+        ~TGiveBack()
+        {
+            if (!keep)
+                rewrite.ReleaseRoom();
+        }
+    } giveBack{*this};
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         record.NewSize > limit.rlim_cur)
         Fail(EFBIG);
-    if (record.NewSize > record.OldSize &&
-        FsFallocate(TStep::Reserve, fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(record.OldSize),
-                    static_cast<off_t>(record.NewSize - record.OldSize)) != 0) {
-        const int error = errno;
-        Fail(error, error == EOPNOTSUPP ? "cannot reserve room for the new content" : "");
+    if (record.NewSize > record.OldSize) {
+        if (FsFallocate(TStep::Reserve, fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(record.OldSize),
+                        static_cast<off_t>(record.NewSize - record.OldSize)) != 0) {
+            const int error = errno;
+            Fail(error, error == EOPNOTSUPP ? "cannot reserve room for the new content" : "");
+        }
+        fReserved = record.NewSize - record.OldSize;
     }
-    if (const int error = HashOldContent(fd, fStage.Fd.Get(), record))
-        Fail(error == ESTALE ? 0 : error, error == ESTALE ? kChangedReason : "");
+    if (const int error = KeepOldContent(fd, fStage.Fd.Get(), record))
+        error == ESTALE ? Fail(0, kChangedReason) : FailStaging(error);
     const std::string bytes = record.Serialize();
-    if (const int error =
-            WriteAllAt(TStep::RecordWrite, fStage.Fd.Get(), bytes.data(), bytes.size(), fWritten))
+    if (const int error = WriteAllAt(TStep::RecordWrite, fStage.Fd.Get(), bytes.data(),
+                                     bytes.size(), static_cast<off_t>(record.RecordOffset())))
         FailStaging(error);
     if (FsFsync(TStep::StageSync, fStage.Fd.Get()) != 0)
         FailStaging(errno);
+    // The index is a pointer only: without it the journal is still found by
+    // the next run in the file's folder.
+    AddIndexEntry(fJournalPath, fJournalName);
     if (const int error =
-            NameTemporary(TStep::RecordLink, fStateFolder.Get(), fStage, "rewrite-", ""))
+            NameTemporaryAs(TStep::RecordLink, fJournalFolder.Get(), fStage, fJournalName)) {
+        RemoveIndexEntry(fJournalPath, fJournalName);
+        if (error == EEXIST)
+            Fail(0, "an interrupted rewrite of this file is pending");
         FailStaging(error);
+    }
     fRecorded = true;
-    if (FsFsync(TStep::StateSync, fStateFolder.Get()) != 0) {
+    if (FsFsync(TStep::StateSync, fJournalFolder.Get()) != 0) {
         const int error = errno;
-        RemoveRecord();
+        RemoveJournal();
         FailStaging(error);
     }
 
+    TWriteLease lease;
+    TCopyGuard watch;
+    watch.fd = fd;
+    if (const int error = lease.Take(fd); error == 0) {
+        watch.leased = true;
+    } else if (error == EAGAIN) {
+        RemoveJournal();
+        Fail(0, kOpenElsewhereReason);
+    }
+    watch.Start();
+
     // From the first byte overwritten to the last one flushed.
+    giveBack.keep = true;
     {
         const TSignalHold hold;
         int error = 0;
-        for (int attempt = 0; attempt < kCopyAttempts; ++attempt)
-            if ((error = CopyStagedContent(fStage.Fd.Get(), fd, record.NewSize)) == 0)
+        for (int attempt = 0; attempt < kCopyAttempts && !watch.foreign; ++attempt)
+            if ((error = CopyStagedContent(fStage.Fd.Get(), fd, record.NewSize,
+                                           &TCopyGuard::Between, &watch)) == 0)
                 break;
-        if (error != 0) {
-            // The record stays, and our lock on it goes with this process:
-            // the next run of trovane proves what the file holds and
-            // finishes the copy.
+        const bool foreign =
+            watch.foreign || (lease.MayHaveBeenOpened() && CheckNewContent(fd, record) != 0);
+        if (foreign || error != 0) {
+            // The journal stays, with both contents, and our lock on it goes
+            // with this process: the next run proves what the file holds and
+            // finishes the copy where it can.
+            const std::string kept = fJournalPath + "/" + fJournalName;
             fStage.Name.clear();
+            if (foreign)
+                Fail(0, "another program wrote to it during the rewrite: it now holds a mix; the "
+                        "old and new contents are kept in " +
+                            kept);
             Fail(error, SystemText(error) + "; the next run of trovane finishes the rewrite");
         }
-        RemoveRecord();
+        RemoveJournal();
     }
 }
 

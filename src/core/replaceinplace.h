@@ -2,19 +2,28 @@
 // links, an owner or ACL a new file could not have, a folder that may not be
 // written, a bind mount). The file keeps its inode, and it is still old or
 // new at every moment that counts:
-//   - the complete new content is staged first in the state folder (see
-//     statefolder.h), with a record of the rewrite (see rewriterecord.h),
-//     both flushed before the first byte of the file is overwritten;
+//   - the file is locked exclusively before its first byte is read, so no
+//     other run of trovane reads or rewrites it meanwhile;
+//   - the complete new content is staged first, with a copy of the old one
+//     and the record of the rewrite, in its journal beside the file (see
+//     journal.h and rewriterecord.h), flushed before the first byte of the
+//     file is overwritten;
 //   - room for the new size is reserved in the file beforehand, so that a
-//     full disk fails with the file untouched;
+//     full disk fails with the file untouched (and the room is given back
+//     when the rewrite fails);
+//   - other programs are kept out of the copy where the system allows it
+//     (a write lease holds their opens until the copy is done), and noticed
+//     where it does not: a file another program holds open is not rewritten
+//     in place, and one another program writes meanwhile is reported, never
+//     taken for converted;
 //   - SIGINT, SIGTERM and SIGHUP are held while the file is overwritten;
-//   - after a kill or a power loss, the next run of trovane finishes the
-//     rewrite from the staged copy (see rewriterecovery.h).
+//   - after a kill or a power loss, the next run of trovane that touches the
+//     file, its folder or (through the index) its user's state finishes the
+//     rewrite from the journal (see rewriterecovery.h).
 #pragma once
 
 #include "filereader.h"
 #include "rewriterecord.h"
-#include "statefolder.h"
 #include "tempfiles.h"
 
 #include <string>
@@ -24,8 +33,9 @@ namespace trovane {
 
 class TInPlaceRewrite {
 public:
-    // Stages in the first state folder that takes it. Throws EFCreateError
-    // naming the state folders (and their variables) and what is wrong.
+    // Makes the journal, beside the file or, where its folder may not be
+    // written, in the state folder on its file system. Throws EFCreateError
+    // saying why neither can take it. aFile must be locked exclusively.
     explicit TInPlaceRewrite(TOpenedFile& aFile);
     ~TInPlaceRewrite();
     TInPlaceRewrite(const TInPlaceRewrite&) = delete;
@@ -37,24 +47,36 @@ public:
     // Takes aSize bytes of new content from aFd, from its start.
     void TakeContent(int aFd, off_t aSize);
     // Overwrites the file with the staged content. Throws EWriteError:
-    // "changed while converting" when the file is no longer the one read;
-    // with the file untouched, except where the copy itself failed and
-    // could not be finished (the reason then says that the next run
-    // finishes it).
+    // "changed while converting" when the file is no longer the one read,
+    // "open in another program" where another program holds it open; with
+    // the file untouched, except where the copy itself failed and could not
+    // be finished, or another program wrote meanwhile (the reason then says
+    // what the file holds and that the journal keeps both contents).
     void Commit();
 
 private:
     [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
     [[noreturn]] void FailStaging(int aErrno) const;
-    void RemoveRecord();
+    void MakeJournal();
+    void RemoveJournal();
+    void ReleaseRoom() const;
 
     TOpenedFile& fFile;
-    TStatePlace fPlace;
-    TUniqueFd fStateFolder;
+    std::string fFolderPath;  // the file's folder
+    TUniqueFd fJournalFolder; // readable, to be flushed
+    std::string fJournalPath; // its folder's path, for the index and messages
+    std::string fJournalName; // the name it takes once complete
     TTemporary fStage;
     TBlockHasher fHasher;
     off_t fWritten = 0;
-    bool fRecorded = false; // the staging file has its record's name
+    uint64_t fOldSize = 0;
+    uint64_t fReserved = 0; // room reserved past the old end
+    bool fRecorded = false; // the journal has its name: it stays until proven done
 };
+
+// The reason a rewrite in place gives where another program holds the file
+// open.
+inline constexpr const char* kOpenElsewhereReason =
+    "open in another program: not rewritten in place";
 
 } // namespace trovane

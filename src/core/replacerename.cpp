@@ -89,9 +89,13 @@ void TRenameReplace::SyncFolder() const
         fFolderSyncs->Add(fFolder);
         return;
     }
-    // Some file systems cannot; the rename stands all the same.
-    if (TUniqueFd folder = OpenFolderForReading(fFolder))
-        FsFsync(TStep::FolderSync, folder.Get());
+    const TUniqueFd folder = OpenFolderForReading(fFolder);
+    if (!folder)
+        return; // a folder that may not be read cannot be flushed
+    // The new content is in place, but the file fails where the rename may
+    // not last.
+    if (const int error = FlushFolder(folder.Get()))
+        throw FolderFlushError(fPath, error);
 }
 
 TRenameReplace::TOutcome TRenameReplace::Commit()

@@ -40,7 +40,9 @@ public:
     // replaced (a mount point, EBUSY, or another file system, EXDEV); the
     // old file is untouched and the new content still in TempFd(). Throws
     // EWriteError, "changed while converting" when the file is no longer
-    // the one read.
+    // the one read; and, without a TFolderSyncs, "cannot flush its folder"
+    // when the flush after the rename fails: the new content is in place,
+    // but the rename may not survive a power loss.
     TOutcome Commit();
 
     int TempFd() const { return fTemp.Fd.Get(); }

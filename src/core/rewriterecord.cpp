@@ -21,7 +21,8 @@ namespace {
 
 constexpr char kMagic[16] = "TROVANE-REWRITE";
 constexpr char kTrailerMagic[8] = {'T', 'R', 'O', 'V', 'E', 'N', 'D', '1'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
+constexpr uint32_t kFirstVersion = 1;
 constexpr size_t kTrailerSize = 32;
 constexpr uint64_t kMostRecordBytes = uint64_t(1) << 32;
 constexpr size_t kCopyChunk = 256 * kRewriteBlock; // 1 MiB, whole blocks
@@ -121,7 +122,7 @@ std::vector<uint64_t> TBlockHasher::Finish()
 std::string TRewriteRecord::Serialize() const
 {
     std::string record(kMagic, sizeof kMagic);
-    Put(record, kVersion);
+    Put(record, Version);
     Put(record, kRewriteBlock);
     Put(record, Device);
     Put(record, Inode);
@@ -137,7 +138,7 @@ std::string TRewriteRecord::Serialize() const
     record.append(reinterpret_cast<const char*>(NewHashes.data()),
                   NewHashes.size() * sizeof(uint64_t));
     std::string trailer;
-    Put(trailer, NewSize); // where the record starts: right after the content
+    Put(trailer, RecordOffset()); // where the record starts: right after the contents
     Put(trailer, record.size());
     Put(trailer, BlockHash(record.data(), record.size()));
     trailer.append(kTrailerMagic, sizeof kTrailerMagic);
@@ -172,14 +173,15 @@ bool ReadRecord(int aStaging, TRewriteRecord& aRecord)
     uint64_t version = 0, block = 0, pathSize = 0;
     TRewriteRecord record;
     if (!parser.Take(head, sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0 ||
-        !parser.Get(version) || version != kVersion || !parser.Get(block) ||
-        block != kRewriteBlock || !parser.Get(record.Device) || !parser.Get(record.Inode) ||
-        !parser.Get(record.OldSize) || !parser.Get(record.NewSize) ||
+        !parser.Get(version) || (version != kVersion && version != kFirstVersion) ||
+        !parser.Get(block) || block != kRewriteBlock || !parser.Get(record.Device) ||
+        !parser.Get(record.Inode) || !parser.Get(record.OldSize) || !parser.Get(record.NewSize) ||
         !parser.Get(record.BoundaryHash) || !parser.Get(pathSize) || pathSize > length)
         return false;
     record.Path.resize(pathSize);
+    record.Version = version;
     if (!parser.Take(record.Path.data(), pathSize) || !parser.Hashes(record.OldHashes) ||
-        !parser.Hashes(record.NewHashes) || !parser.AtEnd() || record.NewSize != offset ||
+        !parser.Hashes(record.NewHashes) || !parser.AtEnd() || record.RecordOffset() != offset ||
         record.OldHashes.size() != BlockCount(record.OldSize) ||
         record.NewHashes.size() != BlockCount(record.NewSize))
         return false;
@@ -187,7 +189,7 @@ bool ReadRecord(int aStaging, TRewriteRecord& aRecord)
     return true;
 }
 
-int HashOldContent(int aFile, int aStaging, TRewriteRecord& aRecord)
+int KeepOldContent(int aFile, int aStaging, TRewriteRecord& aRecord)
 {
     std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     TBlockHasher hasher;
@@ -201,6 +203,10 @@ int HashOldContent(int aFile, int aStaging, TRewriteRecord& aRecord)
         if (static_cast<size_t>(got) != want)
             return ESTALE; // shorter than it was
         hasher.Feed(buffer.get(), want);
+        if (aRecord.OldKept())
+            if (const int error = WriteAllAt(TStep::KeepOld, aStaging, buffer.get(), want,
+                                             static_cast<off_t>(aRecord.OldOffset() + at)))
+                return error;
         at += want;
     }
     aRecord.OldHashes = hasher.Finish();
@@ -263,7 +269,27 @@ int CheckInterruptedCopy(int aFile, const TRewriteRecord& aRecord)
     return 0;
 }
 
-int CopyStagedContent(int aStaging, int aFile, uint64_t aNewSize)
+int CheckNewContent(int aFile, const TRewriteRecord& aRecord)
+{
+    struct stat status {};
+    if (::fstat(aFile, &status) != 0)
+        return errno;
+    if (static_cast<uint64_t>(status.st_size) != aRecord.NewSize)
+        return ESTALE;
+    std::unique_ptr<char[]> block(new char[kRewriteBlock]);
+    for (uint64_t index = 0; index < BlockCount(aRecord.NewSize); ++index) {
+        const size_t length = BlockLength(aRecord.NewSize, index);
+        errno = 0;
+        if (::pread(aFile, block.get(), length, static_cast<off_t>(index * kRewriteBlock)) !=
+            static_cast<ssize_t>(length))
+            return errno ? errno : ESTALE;
+        if (BlockHash(block.get(), length) != aRecord.NewHashes[index])
+            return ESTALE;
+    }
+    return 0;
+}
+
+int CopyStagedContent(int aStaging, int aFile, uint64_t aNewSize, TCopyWatch aWatch, void* aContext)
 {
     std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     for (uint64_t at = 0; at < aNewSize;) {
@@ -274,15 +300,27 @@ int CopyStagedContent(int aStaging, int aFile, uint64_t aNewSize)
             return errno;
         if (static_cast<size_t>(got) != want)
             return EIO; // the staged copy is shorter than recorded
+        if (aWatch)
+            if (const int error = aWatch(aContext, false))
+                return error;
         if (const int error =
                 WriteAllAt(TStep::Overwrite, aFile, buffer.get(), want, static_cast<off_t>(at)))
             return error;
+        if (aWatch)
+            aWatch(aContext, true);
         at += want;
     }
+    if (aWatch)
+        if (const int error = aWatch(aContext, false))
+            return error;
     if (FsFtruncate(TStep::Truncate, aFile, static_cast<off_t>(aNewSize)) != 0)
         return errno;
+    if (aWatch)
+        aWatch(aContext, true);
     if (FsFsync(TStep::FileSync, aFile) != 0)
         return errno;
+    if (aWatch)
+        return aWatch(aContext, false);
     return 0;
 }
 

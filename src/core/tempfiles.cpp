@@ -103,25 +103,31 @@ int CreateTemporary(TStep aStep, int aFolder, mode_t aMode, TTemporary& aTemp)
     return EEXIST;
 }
 
+namespace {
+
+// Links or renames aTemp to aName in aFolder; 0, or -1 with errno.
+int GiveName(TStep aStep, int aFolder, TTemporary& aTemp, const std::string& aName)
+{
+    if (!aTemp.Name.empty())
+        return FsRenameat2(aStep, aFolder, aTemp.Name.c_str(), aFolder, aName.c_str(),
+                           RENAME_NOREPLACE);
+    // Through /proc for everyone; AT_EMPTY_PATH where /proc is missing (it
+    // needs a capability ordinary users lack).
+    const std::string self = "/proc/self/fd/" + std::to_string(aTemp.Fd.Get());
+    int done = FsLinkat(aStep, AT_FDCWD, self.c_str(), aFolder, aName.c_str(), AT_SYMLINK_FOLLOW);
+    if (done != 0 && errno != EEXIST && errno != ENOSPC && errno != EIO)
+        done = FsLinkat(aStep, aTemp.Fd.Get(), "", aFolder, aName.c_str(), AT_EMPTY_PATH);
+    return done;
+}
+
+} // namespace
+
 int NameTemporary(TStep aStep, int aFolder, TTemporary& aTemp, std::string_view aPrefix,
                   std::string_view aSuffix)
 {
-    const std::string self = "/proc/self/fd/" + std::to_string(aTemp.Fd.Get());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string name = std::string(aPrefix) + RandomLetters() + std::string(aSuffix);
-        int done;
-        if (aTemp.Name.empty()) {
-            // Through /proc for everyone; AT_EMPTY_PATH where /proc is
-            // missing (it needs a capability ordinary users lack).
-            done =
-                FsLinkat(aStep, AT_FDCWD, self.c_str(), aFolder, name.c_str(), AT_SYMLINK_FOLLOW);
-            if (done != 0 && errno != EEXIST && errno != ENOSPC && errno != EIO)
-                done = FsLinkat(aStep, aTemp.Fd.Get(), "", aFolder, name.c_str(), AT_EMPTY_PATH);
-        } else {
-            done = FsRenameat2(aStep, aFolder, aTemp.Name.c_str(), aFolder, name.c_str(),
-                               RENAME_NOREPLACE);
-        }
-        if (done == 0) {
+        if (GiveName(aStep, aFolder, aTemp, name) == 0) {
             aTemp.Name = name;
             return 0;
         }
@@ -129,6 +135,14 @@ int NameTemporary(TStep aStep, int aFolder, TTemporary& aTemp, std::string_view 
             return errno;
     }
     return EEXIST;
+}
+
+int NameTemporaryAs(TStep aStep, int aFolder, TTemporary& aTemp, const std::string& aName)
+{
+    if (GiveName(aStep, aFolder, aTemp, aName) != 0)
+        return errno;
+    aTemp.Name = aName;
+    return 0;
 }
 
 int RemoveStaleTemporaries(int aFolder)

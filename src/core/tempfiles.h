@@ -39,6 +39,11 @@ inline int NameTemporary(TStep aStep, int aFolder, TTemporary& aTemp)
     return NameTemporary(aStep, aFolder, aTemp, ".trovane-", ".tmp");
 }
 
+// Gives aTemp (unnamed, or named in aFolder) exactly the name aName in
+// aFolder, which must be free. Returns 0 or an errno (EEXIST where it is
+// taken).
+int NameTemporaryAs(TStep aStep, int aFolder, TTemporary& aTemp, const std::string& aName);
+
 // Removes the temporaries in aFolder that no live process holds, once per
 // folder until ForgetCleanedFolders. Returns how many went.
 int RemoveStaleTemporaries(int aFolder);

@@ -33,7 +33,9 @@ protected:
     ProgramRun Run(const std::vector<std::string>& aArguments,
                    const std::vector<std::string>& aEnvironment = {}, bool aUnprivileged = false)
     {
-        std::vector<std::string> environment{"LC_ALL=C"};
+        // A state folder of the test's own unless the test names one: the
+        // user's must not gather the journals of the tests' kills.
+        std::vector<std::string> environment{"LC_ALL=C", "XDG_STATE_HOME=" + fDir / "state-home"};
         environment.insert(environment.end(), aEnvironment.begin(), aEnvironment.end());
         return RunProgram(fProgram, aArguments, fDir.Path(), environment, aUnprivileged);
     }

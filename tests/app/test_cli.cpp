@@ -3,6 +3,8 @@
 #include "clitest.h"
 #include "convert.h"
 #include "fscalls.h"
+#include "inodeflags.h"
+#include "targets.h"
 #include "testutil.h"
 #include "transcode.h"
 #include "version.h"
@@ -115,6 +117,57 @@ TEST_F(CommandLine, FailuresAndLossesAreReported)
     EXPECT_EQ(swapped.err, "trovane: 'a.txt' is not an encoding name; writing UTF-7 (it names a "
                            "file: was the encoding left out?)\n"
                            "trovane: -utf-8: no such file or directory\n");
+}
+
+TEST_F(CommandLine, AFileNamedTwiceIsConvertedOnceAndSaysSo)
+{
+    const std::string text = "caf\xC3\xA9\n";
+    WriteFile(fDir / "a.txt", text);
+    ASSERT_EQ(::symlink("a.txt", (fDir / "b.txt").c_str()), 0);
+    const ProgramRun run = Run({"a.txt", "a.txt", "b.txt", "5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "trovane: a.txt: same file as a.txt: converted once\n"
+                       "trovane: b.txt: same file as a.txt: converted once\n");
+    const std::string once = trovane::TranscodeBytes(
+        text, trovane::TargetEncoding(trovane::kUTF7Target), trovane::TEncoding::UTF8());
+    EXPECT_EQ(ReadFile(fDir / "a.txt"), once);
+    const std::string size = std::to_string(once.size());
+    EXPECT_NE(ReadFile(ReportPath(run))
+                  .find("\r\na.txt\t6\t" + size + "\r\na.txt\t" + size + "\t" + size +
+                        "\r\nb.txt\t" + size + "\t" + size + "\r\n"),
+              std::string::npos);
+}
+
+// How a file was read is told only where it was read through to a result:
+// not before a failure that has nothing to do with its content.
+TEST_F(CommandLine, TheReadingIsToldOnlyForFilesReadThrough)
+{
+    struct Case {
+        const char* name;
+        mode_t mode;
+        int flag; // an inode flag set on it
+        const char* err;
+    };
+    const Case cases[] = {
+        {"writable", 0644, 0, "trovane: a.txt: read as Windows-1252 (this locale's legacy page)\n"},
+        {"read-only", 0444, 0, "trovane: a.txt: read-only file\n"},
+        {"immutable", 0644, FS_IMMUTABLE_FL, "trovane: a.txt: operation not permitted\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = fDir / "a.txt";
+        ::unlink(path.c_str());
+        WriteFile(path, "caf\xE9\n");
+        ::chmod(path.c_str(), c.mode);
+        const testutil::UnlockedAtEnd unlocked(path);
+        if (c.flag && !testutil::SetInodeFlags(path, c.flag, c.flag)) {
+            std::printf("%s: cannot be set here (root on a file system with flags)\n", c.name);
+            continue;
+        }
+        const ProgramRun run = Run({"a.txt", "-utf-8"}, {"LC_ALL=C.UTF-8"});
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, c.mode == 0644 && !c.flag ? 0 : 1);
+    }
 }
 
 TEST_F(CommandLine, AWordThatIsNoEncodingIsToldAndMeansUTF7)

@@ -89,13 +89,16 @@ protected:
                 names.push_back(entry.path().filename());
         return names;
     }
-    // What the next run does first, and its cleaning in aFolder.
+    // What the next run does first, and its first look into aFolder.
     TRecoveryCounts NextRun(const std::string& aFolder, std::string* aSaid = nullptr)
     {
         std::ostringstream said;
         ForgetCleanedFolders();
-        const TRecoveryCounts counts = RecoverInterruptedRewrites(said);
+        TRecoveryCounts counts = RecoverInterruptedRewrites(said);
         TUniqueFd folder(::open(aFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const TRecoveryCounts there = RecoverJournalsIn(folder.Get(), &said);
+        counts.Finished += there.Finished;
+        counts.Kept += there.Kept;
         RemoveStaleTemporaries(folder.Get());
         if (aSaid)
             *aSaid = said.str();

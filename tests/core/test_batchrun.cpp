@@ -1,15 +1,21 @@
 // A batch run: the report's lines, its name and where it goes.
 #include "batchrun.h"
+#include "commandline.h"
 #include "fscalls.h"
 #include "shownames.h"
 #include "testutil.h"
+#include "transcode.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 using namespace trovane;
 using testutil::ReadFile;
@@ -73,6 +79,182 @@ TEST_F(BatchRun, EachFolderIsFlushedOnceBeforeTheReport)
     EXPECT_FALSE(reportBeforeSync) << "the report tells of renames that are durable";
     EXPECT_EQ(ReadFile(fDir / "one/d.txt"), "\xEF\xBB\xBFx\r\n");
     EXPECT_FALSE(result.ReportPath.empty());
+}
+
+// A rename is durable only once its folder is flushed: a flush that fails
+// fails each file renamed into that folder, and no other, with its sizes as
+// they were measured.
+TEST_F(BatchRun, AFolderFlushThatFailsFailsTheFilesRenamedIntoIt)
+{
+    struct Case {
+        const char* name;
+        int folders; // files 0.txt, 1.txt ... one in each folder, then the rest in f0
+        int files;
+        int fault;          // the flush fails with this
+        bool onlyTheFirst;  // only the first flush fails, else each one
+        int failedExpected; // -1: the files of exactly one folder
+    };
+    const Case cases[] = {
+        {"every flush fails", 2, 5, EIO, false, 5},
+        {"the first flush fails", 2, 5, EIO, true, -1},
+        {"cannot flush folders here", 2, 5, EINVAL, false, 0},
+        {"read-only file system", 2, 5, EROFS, false, 0},
+        // More folders than a run holds open: the first are flushed while
+        // it goes on.
+        {"flushed early", 70, 70, EIO, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::vector<TFileEntry> entries;
+        std::vector<std::string> folderOf;
+        for (int i = 0; i < c.files; ++i) {
+            const std::string folder = dir.Path() + "/f" + std::to_string(i < c.folders ? i : 0);
+            ::mkdir(folder.c_str(), 0755);
+            const std::string name = folder + "/" + std::to_string(i) + ".txt";
+            WriteFile(name, "x\n");
+            entries.push_back({name, true});
+            folderOf.push_back(folder);
+        }
+        // Already in the target: never renamed, so never failed by a flush.
+        const std::string already = dir / "f0/already.txt";
+        WriteFile(already, "\xEF\xBB\xBFx\r\n");
+        entries.push_back({already, true});
+        folderOf.push_back(dir / "f0");
+
+        int flushes = 0;
+        SetFaultHook([&](TStep aStep) {
+            if (aStep != TStep::FolderSync || (c.onlyTheFirst && flushes++ > 0))
+                return 0;
+            return c.fault;
+        });
+        const TBatchResult result = RunBatch(entries, 4, fEnvironment);
+        SetFaultHook({});
+
+        ASSERT_EQ(result.Files.size(), entries.size());
+        std::set<std::string> failedFolders;
+        int failed = 0;
+        for (size_t i = 0; i < result.Files.size(); ++i) {
+            const TConversionResult& conversion = result.Files[i].Conversion;
+            EXPECT_EQ(ReadFile(entries[i].FileName), "\xEF\xBB\xBFx\r\n")
+                << "converted all the same";
+            const int64_t before = entries[i].FileName == already ? 6 : 2;
+            EXPECT_EQ(conversion.Sizes.Value1, before) << entries[i].FileName;
+            EXPECT_EQ(conversion.Sizes.Value2, 6) << entries[i].FileName;
+            if (!conversion.Failed())
+                continue;
+            ++failed;
+            failedFolders.insert(folderOf[i]);
+            EXPECT_NE(entries[i].FileName, already);
+            EXPECT_EQ(conversion.Reason,
+                      std::string("cannot flush its folder: ") + "input/output error");
+            EXPECT_EQ(conversion.Errno, c.fault);
+        }
+        if (c.failedExpected >= 0) {
+            EXPECT_EQ(failed, c.failedExpected);
+        } else {
+            // Whichever folder was flushed first: all its renamed files, and
+            // only those.
+            ASSERT_EQ(failedFolders.size(), 1u);
+            const std::string& folder = *failedFolders.begin();
+            int renamedThere = 0;
+            for (size_t i = 0; i < entries.size(); ++i)
+                renamedThere += folderOf[i] == folder && entries[i].FileName != already;
+            EXPECT_EQ(failed, renamedThere);
+        }
+        // The report holds the sizes, whatever failed.
+        const std::string report = Report(result);
+        EXPECT_NE(report.find(entries[0].FileName + "\t2\t6\r\n"), std::string::npos) << report;
+    }
+}
+
+TEST_F(BatchRun, AFolderFlushThatFailsFailsTheCommandLine)
+{
+    const std::string a = fDir / "a.txt";
+    WriteFile(a, "x\n");
+    SetFaultHook([](TStep aStep) { return aStep == TStep::FolderSync ? EIO : 0; });
+    std::ostringstream out;
+    std::ostringstream err;
+    const TExitStatus status = RunCommandLine({a}, 4, fEnvironment, out, err);
+    SetFaultHook({});
+    EXPECT_EQ(status, ExitFailed);
+    EXPECT_EQ(err.str(), "trovane: " + a + ": cannot flush its folder: input/output error\n");
+    EXPECT_NE(ReadFile(out.str().substr(0, out.str().size() - 1)).find(a + "\t2\t6\r\n"),
+              std::string::npos);
+}
+
+// A file named twice in a run (the same name, a hard link, a symbolic
+// link) is converted once: UTF-7 again would write "+-" for every "+".
+TEST_F(BatchRun, AFileNamedTwiceIsConvertedOnce)
+{
+    const std::string text = "caf\xC3\xA9 + 1\n";
+    const std::string once = TranscodeBytes(text, TargetEncoding(kUTF7Target), TEncoding::UTF8());
+    ASSERT_NE(TranscodeBytes(once, TargetEncoding(kUTF7Target), TEncoding::UTF8()), once);
+    const std::string a = fDir / "a.txt";
+    const std::string hard = fDir / "hard.txt";
+    const std::string soft = fDir / "soft.txt";
+    struct Case {
+        const char* name;
+        std::vector<std::string> entries;
+        const char* link; // "hard", "soft" or none
+    };
+    const Case cases[] = {
+        {"the same name twice", {a, a}, ""},
+        {"and a third time", {a, a, a}, ""},
+        {"a hard link", {a, hard}, "hard"},
+        {"a symbolic link", {a, soft}, "soft"},
+        {"the symbolic link first", {soft, a}, "soft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(hard.c_str());
+        ::unlink(soft.c_str());
+        WriteFile(a, text);
+        if (std::string(c.link) == "hard") {
+            ASSERT_EQ(::link(a.c_str(), hard.c_str()), 0);
+        } else if (std::string(c.link) == "soft") {
+            ASSERT_EQ(::symlink("a.txt", soft.c_str()), 0);
+        }
+        std::vector<TFileEntry> entries;
+        for (const std::string& name : c.entries)
+            entries.push_back({name, true});
+        const TBatchResult result = RunBatch(entries, kUTF7Target, fEnvironment);
+
+        EXPECT_EQ(ReadFile(a), once);
+        ASSERT_EQ(result.Files.size(), c.entries.size());
+        const std::string first = c.entries.front();
+        std::string lines = first + "\t" + std::to_string(text.size()) + "\t" +
+                            std::to_string(once.size()) + "\r\n";
+        EXPECT_EQ(result.Files[0].Conversion.SameAs, "");
+        for (size_t i = 1; i < c.entries.size(); ++i) {
+            const TConversionResult& conversion = result.Files[i].Conversion;
+            EXPECT_EQ(conversion.SameAs, first);
+            EXPECT_TRUE(conversion.Already);
+            EXPECT_FALSE(conversion.Failed()) << conversion.Failure;
+            lines += c.entries[i] + "\t" + std::to_string(once.size()) + "\t" +
+                     std::to_string(once.size()) + "\r\n";
+        }
+        EXPECT_NE(Report(result).find("\r\n\r\n" + lines + "\r\n"), std::string::npos)
+            << Report(result);
+
+        // A check reads it once too, and tells the same of each name.
+        WriteFile(a, text);
+        const std::vector<TFileOutcome> checked = CheckBatch(entries, kUTF7Target, fEnvironment);
+        ASSERT_EQ(checked.size(), c.entries.size());
+        for (size_t i = 1; i < checked.size(); ++i) {
+            EXPECT_EQ(checked[i].Conversion.SameAs, first);
+            EXPECT_EQ(checked[i].Conversion.Sizes.Value2, checked[0].Conversion.Sizes.Value2);
+            EXPECT_FALSE(checked[i].Conversion.Already);
+        }
+        EXPECT_EQ(ReadFile(a), text);
+    }
+    // Two files with the same content are two files.
+    const std::string b = fDir / "b.txt";
+    WriteFile(a, text);
+    WriteFile(b, text);
+    const TBatchResult two = RunBatch({{a, true}, {b, true}}, kUTF7Target, fEnvironment);
+    EXPECT_EQ(ReadFile(b), once);
+    EXPECT_EQ(two.Files[1].Conversion.SameAs, "");
 }
 
 TEST_F(BatchRun, ReportListsTheCheckedEntriesInOrder)

@@ -30,14 +30,24 @@ const TWay kWays[] = {
 // not reported (the new content is in place already), or not a failure at all.
 bool FailureIsHarmless(TStep aStep)
 {
-    return aStep == TStep::OldUnlink || aStep == TStep::FolderSync || aStep == TStep::RecordUnlink;
+    // The index only points, a lease is only asked for, and the room a
+    // failed rewrite reserved is only given back.
+    return aStep == TStep::OldUnlink || aStep == TStep::RecordUnlink ||
+           aStep == TStep::IndexWrite || aStep == TStep::Lease || aStep == TStep::Release;
 }
 
-// Steps whose failure is the state folder's, which the reason must name.
-bool IsStateFolderStep(TStep aStep)
+// The step after the rename whose failure fails the file all the same: the
+// new content is in place, but the rename may not survive a power loss.
+bool FailsAfterTheRename(TStep aStep)
 {
-    return aStep == TStep::StageWrite || aStep == TStep::RecordWrite || aStep == TStep::StageSync ||
-           aStep == TStep::RecordLink || aStep == TStep::StateSync;
+    return aStep == TStep::FolderSync;
+}
+
+// Steps whose failure is the journal's, whose folder the reason must name.
+bool IsJournalStep(TStep aStep)
+{
+    return aStep == TStep::StageWrite || aStep == TStep::KeepOld || aStep == TStep::RecordWrite ||
+           aStep == TStep::StageSync || aStep == TStep::RecordLink || aStep == TStep::StateSync;
 }
 
 class ReplaceFaults : public ReplaceTest {
@@ -95,29 +105,34 @@ TEST_F(ReplaceFaults, EveryStepFailsOrIsKilledWithoutTearingTheFile)
                     SetFaultHook({});
                     const std::string now = ReadFile(fPath);
                     ASSERT_TRUE(now == fOld || now == fNew) << "torn";
-                    EXPECT_EQ(now == fNew, conversion.Failure.empty()) << conversion.Failure;
+                    EXPECT_EQ(now == fNew, conversion.Failure.empty() || FailsAfterTheRename(step))
+                        << conversion.Failure;
                     if (conversion.Failure.empty()) {
+                        EXPECT_FALSE(FailsAfterTheRename(step));
                         EXPECT_EQ(sizes.Value2, static_cast<int64_t>(fNew.size()));
                     } else {
                         EXPECT_FALSE(FailureIsHarmless(step));
                         EXPECT_EQ(sizes.Value1, static_cast<int64_t>(fOld.size()));
                         EXPECT_EQ(sizes.Value2, 0);
-                        if (IsStateFolderStep(step)) {
-                            EXPECT_NE(conversion.Reason.find(StateFolder()), std::string::npos)
-                                << "the state folder's problem names it: " << conversion.Reason;
+                        if (IsJournalStep(step)) {
+                            EXPECT_NE(
+                                conversion.Reason.find("journal of the rewrite in " + fDir.Path()),
+                                std::string::npos)
+                                << "the journal's problem names it: " << conversion.Reason;
                         }
                     }
                 } else {
                     EXPECT_EQ(InChild(KillAt(step), [&] { Convert(fPath, way.target); }),
                               128 + SIGKILL);
                 }
-                // A kill while the file is overwritten leaves a record: the
-                // next run finishes the rewrite. Without one, the file must
-                // be whole already.
-                const std::vector<std::string> state = StateNames();
+                // A kill while the file is overwritten leaves a journal beside
+                // it: the next run finishes the rewrite. Without one, the file
+                // must be whole already.
+                const std::vector<std::string> names = fDir.Names();
                 const bool recorded =
-                    std::any_of(state.begin(), state.end(),
-                                [](const std::string& n) { return n.rfind("rewrite-", 0) == 0; });
+                    std::any_of(names.begin(), names.end(), [](const std::string& n) {
+                        return n.size() > 8 && n.substr(n.size() - 8) == ".journal";
+                    });
                 if (!recorded) {
                     const std::string now = ReadFile(fPath);
                     ASSERT_TRUE(now == fOld || now == fNew) << "torn";
@@ -125,7 +140,7 @@ TEST_F(ReplaceFaults, EveryStepFailsOrIsKilledWithoutTearingTheFile)
                 const std::string before = ReadFile(fPath);
                 const TRecoveryCounts counts = NextRun(fDir.Path());
                 EXPECT_EQ(counts.Finished, recorded ? 1 : 0);
-                EXPECT_EQ(counts.Dropped + counts.Kept, 0);
+                EXPECT_EQ(counts.Kept + counts.Forgotten, 0);
                 EXPECT_EQ(ReadFile(fPath), recorded ? fNew : before);
                 if (way.hardLinked) {
                     EXPECT_EQ(ReadFile(fLink), ReadFile(fPath));
@@ -137,8 +152,36 @@ TEST_F(ReplaceFaults, EveryStepFailsOrIsKilledWithoutTearingTheFile)
     }
 }
 
+// A rename is durable once its folder is flushed: a flush that fails fails
+// the file, whose new content is in place; a file system that cannot flush
+// a folder at all fails nothing.
+TEST_F(ReplaceFaults, AFolderFlushThatFailsFailsTheFile)
+{
+    struct Case {
+        int fault;
+        const char* reason; // empty: converted
+    };
+    const Case cases[] = {
+        {EIO, "cannot flush its folder: input/output error"},
+        {ENOSPC, "cannot flush its folder: no space left on device"},
+        {EINVAL, ""},
+        {EROFS, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.fault));
+        Prepare(kWays[0]);
+        SetFaultHook([&c](TStep aStep) { return aStep == TStep::FolderSync ? c.fault : 0; });
+        const TConversionResult conversion = Convert(fPath, kUnicode);
+        SetFaultHook({});
+        EXPECT_EQ(conversion.Reason, c.reason);
+        EXPECT_EQ(conversion.Errno, *c.reason ? c.fault : 0);
+        EXPECT_EQ(ReadFile(fPath), fNew);
+        EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
+    }
+}
+
 // Where the copy over the file keeps failing, the run says so and keeps the
-// staged copy with its record; the next run finishes the rewrite.
+// journal; the next run finishes the rewrite.
 TEST_F(ReplaceFaults, ACopyThatKeepsFailingIsFinishedByTheNextRun)
 {
     // Big enough for several pieces of copy: the first goes through, then
@@ -153,11 +196,12 @@ TEST_F(ReplaceFaults, ACopyThatKeepsFailingIsFinishedByTheNextRun)
     SetFaultHook({});
     EXPECT_EQ(conversion.Reason,
               "input/output error; the next run of trovane finishes the rewrite");
-    EXPECT_EQ(StateNames().size(), 1u);
+    EXPECT_EQ(fDir.Names().size(), 3u) << "the journal stays beside the file";
     std::string said;
     EXPECT_EQ(NextRun(fDir.Path(), &said).Finished, 1);
     EXPECT_EQ(said, "trovane: " + fPath + ": interrupted rewrite finished\n");
     EXPECT_EQ(ReadFile(fPath), fNew);
+    EXPECT_EQ(fDir.Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
     EXPECT_TRUE(StateNames().empty());
 }
 

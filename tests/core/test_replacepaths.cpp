@@ -3,7 +3,10 @@
 // folders that cannot be used, stale temporaries, starting again.
 #include "filereader.h"
 #include "filewriter.h"
+#include "inodeflags.h"
 #include "replacetest.h"
+
+#include <filesystem>
 #include "statefolder.h"
 
 #include <acl/libacl.h>
@@ -94,7 +97,7 @@ TEST_F(ReplacePaths, WhatCannotBeCopiedIsKeptByRewritingInPlace)
 {
     // The ACL or an attribute cannot be given to a new file: the old one is
     // rewritten, keeping everything, and its inode.
-    for (const TStep step : {TStep::TempAcl, TStep::TempXattr, TStep::TempMode}) {
+    for (const TStep step : {TStep::TempFlags, TStep::TempAcl, TStep::TempXattr, TStep::TempMode}) {
         SCOPED_TRACE(StepName(step));
         WriteFile(fPath, fText);
         const ino_t inode = Stat(fPath).st_ino;
@@ -105,6 +108,75 @@ TEST_F(ReplacePaths, WhatCannotBeCopiedIsKeptByRewritingInPlace)
         EXPECT_EQ(ReadFile(fPath), fNew);
         EXPECT_EQ(Stat(fPath).st_ino, inode);
         EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
+    }
+}
+
+TEST_F(ReplacePaths, InodeFlagsAreKeptExactly)
+{
+    using testutil::InodeFlags;
+    using testutil::SetInodeFlags;
+    // Every flag the cases below use; the file system's own (extents ...)
+    // are left alone.
+    constexpr int kUsed = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_COMPR_FL | FS_NOTAIL_FL |
+                          FS_SECRM_FL | FS_UNRM_FL;
+    WriteFile(fPath, fText);
+    if (!InodeFlags(fPath) || !SetInodeFlags(fPath, FS_NODUMP_FL, kUsed))
+        GTEST_SKIP() << "this file system keeps no inode flags (FS_IOC_GETFLAGS, SETFLAGS)";
+    struct Case {
+        const char* name;
+        int file;         // the old file's flags
+        int folder;       // its folder's, which a new file there inherits
+        int tempFlagsErr; // the step TempFlags fails with this
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"nodump, noatime", FS_NODUMP_FL | FS_NOATIME_FL, 0, 0, false},
+        {"sync, compress, notail, secure deletion, undelete",
+         FS_SYNC_FL | FS_COMPR_FL | FS_NOTAIL_FL | FS_SECRM_FL | FS_UNRM_FL, 0, 0, false},
+        {"none, where the folder gives new files nodump", 0, FS_NODUMP_FL, 0, false},
+        {"noatime, where the folder gives new files nodump", FS_NOATIME_FL, FS_NODUMP_FL, 0, false},
+        {"nodump, and a new file may not take it", FS_NODUMP_FL, 0, EPERM, true},
+    };
+    int ran = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(fPath, fText);
+        if (!SetInodeFlags(fPath, c.file, kUsed) || !SetInodeFlags(fDir.Path(), c.folder, kUsed)) {
+            std::printf("%s: not kept by this file system, not tried\n", c.name);
+            continue;
+        }
+        ++ran;
+        const ino_t inode = Stat(fPath).st_ino;
+        SetFaultHook([&c](TStep aStep) { return aStep == TStep::TempFlags ? c.tempFlagsErr : 0; });
+        const TConversionResult conversion = Convert(fPath, kUnicode);
+        SetFaultHook({});
+        SetInodeFlags(fDir.Path(), 0, kUsed);
+        EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
+        EXPECT_EQ(ReadFile(fPath), fNew);
+        EXPECT_EQ(Stat(fPath).st_ino == inode, c.inPlace);
+        EXPECT_EQ(InodeFlags(fPath).value_or(-1) & kUsed, c.file);
+        EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "this file system keeps none of these flags";
+}
+
+TEST_F(ReplacePaths, ImmutableAndAppendOnlyFilesStayAsTheyAre)
+{
+    for (const int flag : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+        SCOPED_TRACE(flag == FS_IMMUTABLE_FL ? "immutable" : "append-only");
+        WriteFile(fPath, fText);
+        const testutil::UnlockedAtEnd unlocked(fPath);
+        if (!testutil::SetInodeFlags(fPath, flag, flag))
+            GTEST_SKIP() << "cannot set the flag here (root on a file system with flags)";
+        const ino_t inode = Stat(fPath).st_ino;
+        const TConversionResult conversion = Convert(fPath, kUnicode);
+        EXPECT_EQ(conversion.Reason, "operation not permitted");
+        EXPECT_EQ(conversion.Errno, EPERM);
+        EXPECT_EQ(ReadFile(fPath), fText);
+        EXPECT_EQ(Stat(fPath).st_ino, inode);
+        EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
+        EXPECT_TRUE(StateNames().empty());
     }
 }
 
@@ -154,34 +226,59 @@ TEST_F(ReplacePaths, AReadOnlyFileStaysAsItIsEvenForRoot)
     EXPECT_EQ(fDir.Names(), std::vector<std::string>{"a.txt"});
 }
 
-TEST_F(ReplacePaths, StateFolderProblemsNameTheFolderAndItsVariable)
+// A file with two names in a folder that may not be written: its journal
+// goes to the state folder, but only one on the file's own file system,
+// which a power loss keeps as it keeps the file; else it is refused.
+TEST_F(ReplacePaths, AJournalGoesBesideTheFileOrInTheStateFolderOnItsFileSystem)
 {
-    // A file with two names must be staged; as nobody, neither the state
-    // folder (under root's 0700 folder) nor $TMPDIR (root's, 0755) takes it.
-    ::chmod(fDir.Path().c_str(), 0777);
-    WriteFile(fPath, fText);
-    ::chmod(fPath.c_str(), 0666);
-    ASSERT_EQ(::link(fPath.c_str(), (fDir / "b.txt").c_str()), 0);
-    ::chmod(fStateHome.Path().c_str(), 0700);
-    ::chmod(fTmp.Path().c_str(), 0755);
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to become nobody";
-    const std::string expected = "cannot stage the new content: " + StateFolder() +
-                                 " ($XDG_STATE_HOME/trovane): permission denied; " + fTmp.Path() +
-                                 "/trovane-65534 ($TMPDIR/trovane-65534): permission denied";
-    const int status = testutil::RunInChild(
-        [&] {
-            const TConversionResult conversion = Convert(fPath, kUnicode);
-            const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
-            std::fprintf(stderr, "%s\n", conversion.Reason.c_str());
-            return conversion.Reason == expected &&
-                           sizes.Value1 == static_cast<int64_t>(fText.size()) && sizes.Value2 == 0
-                       ? 0
-                       : 1;
-        },
-        true);
-    EXPECT_EQ(status, 0) << "expected: " << expected;
-    EXPECT_EQ(ReadFile(fPath), fText);
+    struct stat shm {};
+    struct stat here {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(fDir.Path().c_str(), &here) != 0 ||
+        shm.st_dev == here.st_dev)
+        GTEST_SKIP() << "needs /dev/shm on another file system than the tests' folders";
+    ::chmod(fDir.Path().c_str(), 0755); // root's: nobody may not write in it
+    ::chmod(fStateHome.Path().c_str(), 0777);
+    char elsewhere[] = "/dev/shm/trovane-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(elsewhere), nullptr);
+    ::chmod(elsewhere, 0777);
+    struct Case {
+        std::string xdg;
+        std::string tmp;
+        const char* reason; // empty: rewritten in place
+    };
+    const Case cases[] = {
+        {fStateHome.Path(), fTmp.Path(), ""},
+        {elsewhere, elsewhere,
+         "cannot keep a journal of the rewrite: its folder may not be written, and the state "
+         "folder "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg);
+        WriteFile(fPath, fText);
+        ::chmod(fPath.c_str(), 0666);
+        ::unlink((fDir / "b.txt").c_str());
+        ASSERT_EQ(::link(fPath.c_str(), (fDir / "b.txt").c_str()), 0);
+        const ino_t inode = Stat(fPath).st_ino;
+        const int status = testutil::RunInChild(
+            [&] {
+                ::setenv("XDG_STATE_HOME", c.xdg.c_str(), 1);
+                ::setenv("TMPDIR", c.tmp.c_str(), 1);
+                const TConversionResult conversion = Convert(fPath, kUnicode);
+                std::fprintf(stderr, "%s\n", conversion.Reason.c_str());
+                return conversion.Reason.rfind(c.reason, 0) == 0 &&
+                               (*c.reason != 0) == conversion.Failed()
+                           ? 0
+                           : 1;
+            },
+            true);
+        EXPECT_EQ(status, 0) << "expected: " << c.reason;
+        EXPECT_EQ(ReadFile(fPath), *c.reason ? fText : fNew);
+        EXPECT_EQ(Stat(fPath).st_ino, inode);
+        EXPECT_EQ(fDir.Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    }
+    std::filesystem::remove_all(elsewhere);
 }
 
 TEST_F(ReplacePaths, StatePlacesFollowTheVariables)

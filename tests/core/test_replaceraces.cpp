@@ -186,8 +186,9 @@ struct TSignalPipe {
 
 TEST_F(ReplaceRaces, TwoRunsThroughTwoNamesOneWaitsThenConvertsTheOthersOutput)
 {
-    // The first run holds the file while it overwrites it; the second,
-    // started then, waits, and reads what the first wrote.
+    // The first run holds the file from before it reads it until it has
+    // overwritten it; the second, started then, waits, and reads what the
+    // first wrote.
     const std::string file = MakeFile(fDir.Path(), true, fText);
     const std::string other = fDir / "a-link.txt";
     TSignalPipe started;
@@ -207,13 +208,16 @@ TEST_F(ReplaceRaces, TwoRunsThroughTwoNamesOneWaitsThenConvertsTheOthersOutput)
     int status = 0;
     ::waitpid(first, &status, 0);
     EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
-    EXPECT_EQ(ReadFile(file), Converted(fNew, kUTF8));
+    EXPECT_TRUE(ReadFile(file) == Converted(fNew, kUTF8));
 }
 
+// By rename, two runs may both read the file (each under a shared lock);
+// in place, the second waits before it reads (the test above).
 TEST_F(ReplaceRaces, TwoRunsThatBothReadTheFileOneWinsTheOtherRefuses)
 {
-    const std::string file = MakeFile(fDir.Path(), true, fText);
+    const std::string file = MakeFile(fDir.Path(), false, fText);
     const std::string other = fDir / "a-link.txt";
+    ASSERT_EQ(::symlink("a.txt", other.c_str()), 0);
     TSignalPipe firstRead;
     TSignalPipe secondRead;
     TSignalPipe result;
@@ -260,8 +264,10 @@ TEST_F(ReplaceRaces, ALockHeldByAnotherProgramIsWaitedForNotForEver)
             const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
             EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
             EXPECT_EQ(conversion.Reason, "locked by another program");
-            // Shared: it may be read, not replaced.
-            EXPECT_EQ(sizes.Value1, held == LOCK_SH ? static_cast<int64_t>(fText.size()) : 0);
+            // Shared: it may be read, not replaced; not even read where it
+            // would be rewritten in place, which locks it exclusively first.
+            EXPECT_EQ(sizes.Value1,
+                      held == LOCK_SH && !inPlace ? static_cast<int64_t>(fText.size()) : 0);
             EXPECT_EQ(sizes.Value2, 0);
             EXPECT_EQ(ReadFile(file), fText);
             other.Reset();

@@ -1,6 +1,8 @@
-// Finishing an interrupted rewrite in place: only where the recorded file is
-// still that inode and provably holds an interrupted copy, block by block.
+// Finishing an interrupted rewrite in place: only where the journal's file,
+// found by its inode, provably holds an interrupted copy, block by block;
+// never dropping a journal whose file is not proven wholly new.
 #include "replacetest.h"
+#include "journal.h"
 #include "rewriterecord.h"
 
 #include <sys/file.h>
@@ -15,6 +17,7 @@ namespace {
 
 class RewriteRecovery : public ReplaceTest {
 public: // for the cases' own steps
+    using ReplaceTest::fDir;
     // A rewrite of a.txt (two names) into aTarget, killed at its first
     // overwrite: the record is there, the file still old.
     void Interrupt(const std::string& aOld, int aTarget)
@@ -27,7 +30,9 @@ public: // for the cases' own steps
         ASSERT_EQ(InChild(KillAt(TStep::Overwrite), [&] { Convert(fPath, aTarget); }),
                   128 + SIGKILL);
         ASSERT_EQ(ReadFile(fPath), fOld);
-        ASSERT_EQ(StateNames().size(), 1u);
+        fJournal = fDir / JournalName(Stat(fPath).st_ino);
+        ASSERT_EQ(::access(fJournal.c_str(), F_OK), 0) << "the journal is beside the file";
+        ASSERT_EQ(StateNames().size(), 1u) << "and the index points at it";
     }
     // Writes aBytes into the file at aOffset, as an interrupted copy or
     // another program would.
@@ -43,11 +48,25 @@ public: // for the cases' own steps
         fCounts = NextRun(fDir.Path(), &said);
         return said;
     }
+    // What the start of a run says, with the user's word to forget.
+    std::string Forget()
+    {
+        std::ostringstream said;
+        fCounts = RecoverInterruptedRewrites(said, TEncoding::Ansi(), true);
+        return said.str();
+    }
+    // Nothing of the rewrite left: no journal, no index entry.
+    void ExpectNoJournal()
+    {
+        EXPECT_EQ(::access(fJournal.c_str(), F_OK), -1);
+        EXPECT_TRUE(StateNames().empty());
+    }
 
     std::string fPath = fDir / "a.txt";
     std::string fLink = fDir / "b.txt";
     std::string fOld;
     std::string fNew;
+    std::string fJournal;
     TRecoveryCounts fCounts;
 };
 
@@ -97,38 +116,39 @@ TEST_F(RewriteRecovery, AnyMixOfOldAndNewBlocksIsFinished)
         EXPECT_EQ(fCounts.Finished, 1);
         EXPECT_EQ(ReadFile(fPath), fNew);
         EXPECT_EQ(ReadFile(fLink), fNew);
-        EXPECT_TRUE(StateNames().empty());
+        ExpectNoJournal();
     }
 }
 
-TEST_F(RewriteRecovery, AFileThatChangedSinceIsNeverWrittenOver)
+TEST_F(RewriteRecovery, AFileThatChangedSinceIsNeverWrittenOverNorItsJournalDropped)
 {
     const std::string utf8 = Text(3000);
+    const std::string changed = "changed since an interrupted rewrite; left as it is, and the "
+                                "rewrite's contents are kept in ";
+    const std::string lost = "an interrupted rewrite is pending, but its file cannot be found "
+                             "(moved to another folder, or removed); its contents are kept in ";
     struct Case {
         const char* name;
         std::function<void(RewriteRecovery&)> change;
-        const char* said;
+        const std::string& said;
     };
     const Case cases[] = {
         {"one byte of the old content changed", [](RewriteRecovery& t) { t.WriteAt(9000, "#"); },
-         "changed since an interrupted rewrite; left as it is"},
+         changed},
         {"new blocks, then a foreign one",
          [](RewriteRecovery& t) {
              t.WriteAt(0, t.fNew.substr(0, kRewriteBlock));
              t.WriteAt(kRewriteBlock, "other program");
          },
-         "changed since an interrupted rewrite; left as it is"},
+         changed},
         {"grown past both sizes",
-         [](RewriteRecovery& t) { t.WriteAt(static_cast<off_t>(t.fNew.size()), "tail"); },
-         "changed since an interrupted rewrite; left as it is"},
-        {"replaced by another file",
+         [](RewriteRecovery& t) { t.WriteAt(static_cast<off_t>(t.fNew.size()), "tail"); }, changed},
+        {"both names removed",
          [](RewriteRecovery& t) {
              ::unlink(t.fPath.c_str());
-             WriteFile(t.fPath, t.fOld);
+             ::unlink(t.fLink.c_str());
          },
-         "gone or replaced since an interrupted rewrite; nothing done"},
-        {"removed", [](RewriteRecovery& t) { ::unlink(t.fPath.c_str()); },
-         "gone or replaced since an interrupted rewrite; nothing done"},
+         lost},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,12 +156,67 @@ TEST_F(RewriteRecovery, AFileThatChangedSinceIsNeverWrittenOver)
         c.change(*this);
         const bool exists = ::access(fPath.c_str(), F_OK) == 0;
         const std::string before = exists ? ReadFile(fPath) : "";
-        EXPECT_EQ(Said(), "trovane: " + fPath + ": " + c.said + "\n");
-        EXPECT_EQ(fCounts.Dropped, 1);
+        // Said on every run, and kept, until the user says otherwise.
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(Said(), "trovane: " + fPath + ": " + c.said + fJournal +
+                                  "; trovane --forget-interrupted removes it\n");
+            EXPECT_EQ(fCounts.Kept, 1);
+            EXPECT_EQ(::access(fJournal.c_str(), F_OK), 0) << "the only copy is never dropped";
+        }
         if (exists) {
             EXPECT_EQ(ReadFile(fPath), before);
         }
-        EXPECT_TRUE(StateNames().empty()) << "the record goes: it can never apply";
+        EXPECT_NE(Forget().find(": interrupted rewrite forgotten: "), std::string::npos);
+        EXPECT_EQ(fCounts.Forgotten, 1);
+        ExpectNoJournal();
+        if (exists) {
+            EXPECT_EQ(ReadFile(fPath), before);
+        }
+        ::unlink(fLink.c_str());
+    }
+}
+
+// The file is found by its inode in the journal's folder, whatever its
+// name now, whatever number its disk has.
+TEST_F(RewriteRecovery, TheFileIsFoundByItsInodeWhateverItsNameOrDevice)
+{
+    const std::string utf8 = Text(3000);
+    struct Case {
+        const char* name;
+        std::function<void(RewriteRecovery&)> change;
+        std::string finished; // the name it is finished under
+    };
+    const Case cases[] = {
+        {"renamed in its folder, its other name removed",
+         [](RewriteRecovery& t) {
+             ASSERT_EQ(::rename(t.fPath.c_str(), (t.fDir / "renamed.txt").c_str()), 0);
+             ::unlink(t.fLink.c_str());
+         },
+         fDir / "renamed.txt"},
+        {"one of its links removed", [](RewriteRecovery& t) { ::unlink(t.fPath.c_str()); }, fLink},
+        {"its disk plugged in again under another device number",
+         [](RewriteRecovery& t) {
+             // The record says the device it was on then.
+             TUniqueFd journal(::open(t.fJournal.c_str(), O_RDWR | O_CLOEXEC));
+             TRewriteRecord record;
+             ASSERT_TRUE(ReadRecord(journal.Get(), record));
+             record.Device += 7;
+             const std::string bytes = record.Serialize();
+             ASSERT_EQ(::ftruncate(journal.Get(), static_cast<off_t>(record.RecordOffset())), 0);
+             ASSERT_EQ(::pwrite(journal.Get(), bytes.data(), bytes.size(),
+                                static_cast<off_t>(record.RecordOffset())),
+                       static_cast<ssize_t>(bytes.size()));
+         },
+         fPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink((fDir / "renamed.txt").c_str());
+        Interrupt(utf8, kUnicode);
+        c.change(*this);
+        EXPECT_EQ(Said(), "trovane: " + c.finished + ": interrupted rewrite finished\n");
+        EXPECT_EQ(ReadFile(c.finished), fNew);
+        ExpectNoJournal();
     }
 }
 
@@ -170,7 +245,7 @@ TEST_F(RewriteRecovery, ARewriteStillGoingOnIsLeftAlone)
     char c;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     EXPECT_EQ(Said(), "");
-    EXPECT_EQ(fCounts.Finished + fCounts.Dropped + fCounts.Kept, 0);
+    EXPECT_EQ(fCounts.Finished + fCounts.Forgotten + fCounts.Kept, 0);
     EXPECT_EQ(StateNames().size(), 1u);
 
     ::kill(running, SIGKILL);
@@ -182,10 +257,11 @@ TEST_F(RewriteRecovery, ARewriteStillGoingOnIsLeftAlone)
     ::close(ready[1]);
 }
 
-TEST_F(RewriteRecovery, AFileLockedByAnotherProgramWaitsForALaterRun)
+TEST_F(RewriteRecovery, AFileLockedByAnotherProgramIsLeftAtOnceForALaterRun)
 {
     Interrupt(Text(3000), kUnicode);
-    SetLockWaitLimit(std::chrono::milliseconds(100));
+    // Waited for, this would hold the run for a minute.
+    SetLockWaitLimit(std::chrono::seconds(60));
     TUniqueFd other(::open(fPath.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(other.Get(), LOCK_SH), 0);
     EXPECT_EQ(Said(),
@@ -198,17 +274,20 @@ TEST_F(RewriteRecovery, AFileLockedByAnotherProgramWaitsForALaterRun)
     EXPECT_EQ(ReadFile(fPath), fNew);
 }
 
-TEST_F(RewriteRecovery, ADamagedRecordIsRemovedAndNothingWritten)
+TEST_F(RewriteRecovery, ADamagedJournalIsKeptAndNothingWritten)
 {
     Interrupt(Text(3000), kUnicode);
-    const std::string record = StateFolder() + "/" + StateNames().front();
-    std::string bytes = ReadFile(record);
+    std::string bytes = ReadFile(fJournal);
     bytes[bytes.size() - 40] ^= 1; // inside the record, before the trailer
-    WriteFile(record, bytes);
-    EXPECT_EQ(Said(), "trovane: " + StateNames().front() +
-                          ": damaged record of an interrupted rewrite removed\n");
+    WriteFile(fJournal, bytes);
+    EXPECT_EQ(Said(), "trovane: " + fJournal +
+                          ": damaged journal of an interrupted rewrite kept; trovane "
+                          "--forget-interrupted removes it\n");
     EXPECT_EQ(ReadFile(fPath), fOld);
-    EXPECT_TRUE(StateNames().empty());
+    EXPECT_EQ(::access(fJournal.c_str(), F_OK), 0);
+    Forget();
+    ExpectNoJournal();
+    EXPECT_EQ(ReadFile(fPath), fOld);
 }
 
 TEST(RewriteRecord, BlockHashesDoNotDependOnThePieces)
