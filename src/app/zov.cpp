@@ -81,7 +81,14 @@ int TrovaneMain(int argc, char** argv)
         return 0;
     }
     // Before anything else: finish what a kill left half done.
-    RecoverInterruptedRewrites(std::cerr);
+    if (line.ForgetInterrupted) {
+        const TRecoveryCounts counts =
+            RecoverInterruptedRewrites(std::cerr, TEncoding::Ansi(), true);
+        if (line.Operands.empty())
+            return counts.Kept > 0 ? ExitFailed : 0;
+    } else {
+        RecoverInterruptedRewrites(std::cerr);
+    }
     if (line.Operands.size() < 2) {
         if (line.AnyOption)
             return UsageError(line.Operands.empty() ? "no file and no encoding given"

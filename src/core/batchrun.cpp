@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "foldersync.h"
 #include "reportfile.h"
+#include "rewriterecovery.h"
 #include "shownames.h"
 #include "tempfiles.h"
 #include "textlines.h"
@@ -184,6 +185,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     TBatchResult result;
     // Each folder converted in is looked at again for stale temporaries.
     ForgetCleanedFolders();
+    ForgetLookedFolders();
 
     // The report's lines, each written with CR LF after it.
     const std::string_view targetName = TargetName(aEncodingIndex);
@@ -215,9 +217,10 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             outcome.Conversion = MetBefore(result.Files[*first].FileName, size);
         } else {
             folderSyncs.ForFile(result.Files.size());
-            outcome.Conversion =
-                ConvertFileEncoding(entry.FileName, target ? target : ansi,
-                                    PolicyFor(entry, aEnvironment), {aControl, &folderSyncs});
+            TConvertOptions options{aControl, &folderSyncs};
+            options.Notices = aEnvironment.Notices;
+            outcome.Conversion = ConvertFileEncoding(entry.FileName, target ? target : ansi,
+                                                     PolicyFor(entry, aEnvironment), options);
             if (aControl && aControl->Stopped())
                 break; // left as it was, and not listed
             met.Add(id, result.Files.size());

@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct TBatchEnvironment {
     std::function<std::tm()> Now = LocalNow;
     // Folders tried in order for the report; a missing one is created.
     std::vector<std::string> ReportFolders = DefaultReportFolders();
+    // Told what the run does to files it was not given: the interrupted
+    // rewrites it finishes in the folders it converts in. Nothing where
+    // null.
+    std::ostream* Notices = nullptr;
 
     static std::tm LocalNow();
     // The executable's folder, then the user's state folder; only the

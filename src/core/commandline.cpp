@@ -93,7 +93,10 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
                            const TBatchEnvironment& aEnvironment, std::ostream& aOut,
                            std::ostream& aErr, const TEncoding* aFrom)
 {
-    const TBatchResult result = RunBatch(EntriesOf(aFiles, aFrom), aEncodingIndex, aEnvironment);
+    TBatchEnvironment environment = aEnvironment;
+    if (!environment.Notices)
+        environment.Notices = &aErr;
+    const TBatchResult result = RunBatch(EntriesOf(aFiles, aFrom), aEncodingIndex, environment);
 
     TExitStatus status = ExitConverted;
     // No target index means the ANSI code page.

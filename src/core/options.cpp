@@ -16,6 +16,10 @@ constexpr TOptionSpec kOptions[] = {
      "write nothing: tell for each file how it would be read\n"
      "and what the target would make of it"},
     {"--list-encodings", "", "", "list the names --from takes and exit"},
+    {"--forget-interrupted", "", "",
+     "remove the journals of interrupted rewrites that cannot be\n"
+     "finished (their file moved away, removed or changed since)\n"
+     "and exit"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "-V", "", "show the version and exit"},
 };
@@ -87,6 +91,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& aArguments)
             line.Check = true;
         } else if (name == "--list-encodings") {
             line.ListEncodings = true;
+        } else if (name == "--forget-interrupted") {
+            line.ForgetInterrupted = true;
         } else if (name == "--help") {
             line.Help = true;
         } else if (name == "--version") {

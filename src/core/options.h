@@ -26,6 +26,7 @@ struct TCommandLine {
     const TEncoding* From = nullptr; // --from: null to detect
     bool Check = false;              // --check
     bool ListEncodings = false;      // --list-encodings
+    bool ForgetInterrupted = false;  // --forget-interrupted
     bool Help = false;               // --help, -h
     bool Version = false;            // --version, -V
     bool AnyOption = false;          // an option was given

@@ -244,11 +244,12 @@ void TInPlaceRewrite::RemoveJournal()
 
 void TInPlaceRewrite::ReleaseRoom() const
 {
-    // Past the end of the file, where no byte of it is: a hole there gives
-    // the blocks back.
-    if (fReserved > 0)
-        FsFallocate(TStep::Release, fFile.Fd(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
-                    static_cast<off_t>(fOldSize), static_cast<off_t>(fReserved));
+    // Cutting a file to the size it has gives back the blocks reserved past
+    // its end, and changes no byte of it.
+    struct stat now {};
+    if (fReserved > 0 && ::fstat(fFile.Fd(), &now) == 0 &&
+        static_cast<uint64_t>(now.st_size) == fOldSize)
+        FsFtruncate(TStep::Release, fFile.Fd(), static_cast<off_t>(fOldSize));
 }
 
 void TInPlaceRewrite::Commit()

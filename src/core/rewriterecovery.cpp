@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -76,13 +77,40 @@ TUniqueFd OpenFolderPath(const std::string& aPath, int& aError)
     return folder;
 }
 
+// The birth time of the file aName in aFolder ("" for aFd itself), where
+// the file system keeps one.
+std::optional<statx_timestamp> BornAt(int aFolder, const char* aName)
+{
+    struct statx status {};
+    if (::statx(aFolder, aName, AT_SYMLINK_NOFOLLOW | (*aName ? 0 : AT_EMPTY_PATH), STATX_BTIME,
+                &status) != 0 ||
+        !(status.stx_mask & STATX_BTIME))
+        return std::nullopt;
+    return status.stx_btime;
+}
+
+// Whether the file aName in aFolder came into being after the journal
+// aJournal did: then it only has the inode number of the journal's file,
+// freed and given again, and is another file.
+bool BornAfter(int aFolder, const char* aName, int aJournal)
+{
+    const std::optional<statx_timestamp> file = BornAt(aFolder, aName);
+    const std::optional<statx_timestamp> journal = BornAt(aJournal, "");
+    return file && journal &&
+           (file->tv_sec > journal->tv_sec ||
+            (file->tv_sec == journal->tv_sec && file->tv_nsec > journal->tv_nsec));
+}
+
 // The name in aFolder of the regular file with inode aInode on device
-// aDevice: aHint when it still is that file, else whichever entry is.
-std::string FindByInode(int aFolder, const std::string& aHint, uint64_t aInode, dev_t aDevice)
+// aDevice, older than aJournal: aHint when it still is that file, else
+// whichever entry is.
+std::string FindByInode(int aFolder, const std::string& aHint, uint64_t aInode, dev_t aDevice,
+                        int aJournal)
 {
     struct stat entry {};
     if (!aHint.empty() && ::fstatat(aFolder, aHint.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(entry.st_mode) && entry.st_ino == aInode && entry.st_dev == aDevice)
+        S_ISREG(entry.st_mode) && entry.st_ino == aInode && entry.st_dev == aDevice &&
+        !BornAfter(aFolder, aHint.c_str(), aJournal))
         return aHint;
     TUniqueFd listing = OpenFolderForReading(aFolder);
     DIR* entries = listing ? ::fdopendir(listing.Get()) : nullptr;
@@ -94,7 +122,8 @@ std::string FindByInode(int aFolder, const std::string& aHint, uint64_t aInode, 
         if (item->d_ino != aInode)
             continue;
         if (::fstatat(aFolder, item->d_name, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(entry.st_mode) && entry.st_ino == aInode && entry.st_dev == aDevice) {
+            S_ISREG(entry.st_mode) && entry.st_ino == aInode && entry.st_dev == aDevice &&
+            !BornAfter(aFolder, item->d_name, aJournal)) {
             found = item->d_name;
             break;
         }
@@ -212,7 +241,7 @@ std::string TRecovery::Recover(int aFolder, const std::string& aName, TKind aKin
         folder = otherFolder.Get();
     }
     const dev_t device = aKind == TKind::Legacy ? static_cast<dev_t>(record.Device) : status.st_dev;
-    const std::string name = FindByInode(folder, recordedName, record.Inode, device);
+    const std::string name = FindByInode(folder, recordedName, record.Inode, device, journal.Get());
     const std::string path = JoinPathFile({FolderPath(folder)}, name.empty() ? recordedName : name);
     if (name.empty())
         return Keep(aFolder, aName, recorded,
@@ -225,7 +254,7 @@ std::string TRecovery::Recover(int aFolder, const std::string& aName, TKind aKin
     int file = aLocked;
     struct stat locked {};
     if (aLocked < 0 || ::fstat(aLocked, &locked) != 0 || locked.st_ino != record.Inode ||
-        locked.st_dev != device) {
+        locked.st_dev != device || BornAfter(aLocked, "", journal.Get())) {
         own.Reset(::openat(folder, name.c_str(),
                            O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         struct stat opened {};
@@ -275,6 +304,10 @@ TRecoveryCounts RecoverInterruptedRewrites(std::ostream& aErr, const TEncoding* 
 {
     TRecovery recovery(&aErr, aCharset, aForget);
     ForgetLookedFolders();
+    {
+        std::lock_guard lock(gLookedMutex);
+        gKept.clear();
+    }
     std::set<std::pair<dev_t, ino_t>> seen; // journals, by their own inode
     auto once = [&seen](int aFolder, const std::string& aName) {
         struct stat status {};
@@ -334,7 +367,6 @@ void ForgetLookedFolders()
 {
     std::lock_guard lock(gLookedMutex);
     gLooked.clear();
-    gKept.clear();
 }
 
 std::string FinishPendingRewrite(int aFolder, int aFile, bool& aFinished)
@@ -362,13 +394,22 @@ bool RewritePending(int aFolder, int aFile)
     struct stat journal {};
     if (::fstat(aFile, &file) != 0)
         return false;
-    if (::fstatat(aFolder, JournalName(file.st_ino).c_str(), &journal, AT_SYMLINK_NOFOLLOW) == 0)
+    // A journal older than the file is another file's, whose inode number
+    // the file was given.
+    auto older = [aFile](int aJournalFolder, const std::string& aJournal) {
+        const TUniqueFd fd(
+            ::openat(aJournalFolder, aJournal.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        return fd && !BornAfter(aFile, "", fd.Get());
+    };
+    if (::fstatat(aFolder, JournalName(file.st_ino).c_str(), &journal, AT_SYMLINK_NOFOLLOW) == 0 &&
+        older(aFolder, JournalName(file.st_ino)))
         return true;
     for (const TStatePlace& place : StatePlaces()) {
         TUniqueFd state;
         if (OpenStatePlace(place, false, state) == 0 &&
             ::fstatat(state.Get(), StateJournalName(file.st_dev, file.st_ino).c_str(), &journal,
-                      AT_SYMLINK_NOFOLLOW) == 0)
+                      AT_SYMLINK_NOFOLLOW) == 0 &&
+            older(state.Get(), StateJournalName(file.st_dev, file.st_ino)))
             return true;
     }
     return false;

@@ -465,3 +465,47 @@ TEST_F(CommandLine, AnInterruptedRewriteIsFinishedBeforeAnythingElse)
 }
 
 } // namespace
+
+namespace {
+
+// A journal whose file cannot be found stays, told on every run, until the
+// user says to forget it.
+TEST_F(CommandLine, AJournalThatCannotBeFinishedIsToldUntilForgotten)
+{
+    const std::string state = fDir / "state";
+    WriteFile(fDir / "a.txt", "\xEF\xBB\xBF" + std::string(20000, 'y') + "\n");
+    ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
+    const int killed = testutil::RunInChild([&] {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        trovane::SetFaultHook([](trovane::TStep aStep) {
+            if (aStep == trovane::TStep::Overwrite)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        trovane::ConvertFileEncoding(fDir / "a.txt", trovane::TEncoding::Unicode());
+        return 0;
+    });
+    ASSERT_EQ(killed, 128 + SIGKILL);
+    ::unlink((fDir / "a.txt").c_str());
+    ::unlink((fDir / "b.txt").c_str());
+    WriteFile(fDir / "c.txt", "c\n");
+    for (int run = 0; run < 2; ++run) {
+        const ProgramRun other = Run({"c.txt", "-utf-8"}, {"XDG_STATE_HOME=" + state});
+        EXPECT_EQ(other.status, 0);
+        EXPECT_NE(other.err.find("a.txt: an interrupted rewrite is pending, but its file cannot "
+                                 "be found"),
+                  std::string::npos)
+            << other.err;
+        EXPECT_NE(other.err.find("trovane --forget-interrupted removes it\n"), std::string::npos);
+    }
+    const ProgramRun forget = Run({"--forget-interrupted"}, {"XDG_STATE_HOME=" + state});
+    EXPECT_EQ(forget.status, 0) << forget.err;
+    EXPECT_NE(forget.err.find("a.txt: interrupted rewrite forgotten: "), std::string::npos)
+        << forget.err;
+    EXPECT_EQ(Run({"c.txt", "-utf-8"}, {"XDG_STATE_HOME=" + state}).err,
+              "trovane: c.txt: already UTF-8 with its mark: left as it was\n");
+    for (const std::string& name : fDir.Names())
+        EXPECT_EQ(name.find(".journal"), std::string::npos) << name;
+}
+
+} // namespace
