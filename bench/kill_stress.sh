@@ -2,15 +2,17 @@
 # Random kills of a big rewrite in place: a file with two hard links (so
 # that trovane must overwrite it rather than rename a new one over it) is
 # converted from UTF-8 to "Unicode" (it doubles), and trovane is killed with
-# SIGKILL at a random moment of the run. The next run of trovane (on a file
-# that does not exist) then does what every run does first: finish an
-# interrupted rewrite. Counts, over all kills:
+# SIGKILL at a random moment of the run. Then two runs convert the same file
+# to UTF-8 at once, through its two names, each first finishing what it
+# finds; then a run on a file that does not exist looks once more. Counts,
+# over all kills:
 #   old        the file was left as it was (killed before the copy began)
 #   new        the rewrite was complete before the kill
-#   recovered  killed during the copy: the next run finished the rewrite
-#   torn       anything else (must be 0)
+#   recovered  killed during the copy: the two runs finished the rewrite
+#   converged  after the two runs the file was the UTF-8 text (must be all)
+#   torn       anything else, at either point (must be 0)
 #   debris     kills after which anything of ours was left beside the file
-#              or in the state folder once the next run was over (must be 0)
+#              or in the state folder once the last run was over (must be 0)
 #
 #   bench/kill_stress.sh [--kills N] [--size-mib N]
 #
@@ -42,8 +44,10 @@ fi
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/trovane-kills.XXXXXX")
 trap 'rm -rf -- "$WORK"' EXIT
 mkdir "$WORK/bin" "$WORK/files" "$WORK/state"
-# A copy of its own, so that its reports land in $WORK/bin.
+# A copy of its own, so that its reports land in $WORK/bin; it finds its
+# engine beside itself.
 cp "$TROVANE" "$WORK/bin/trovane"
+cp "$(dirname -- "$TROVANE")/libtrovane-core.so" "$WORK/bin/"
 export XDG_STATE_HOME=$WORK/state
 run() { "$WORK/bin/trovane" "$@"; }
 
@@ -67,11 +71,13 @@ run "$FILE" -unicode >/dev/null
 end=$(date +%s.%N)
 cp "$FILE" "$WORK/new.txt"
 RUN_S=$(echo "$end - $start" | bc -l)
+run "$FILE" -utf-8 >/dev/null
+cp "$FILE" "$WORK/utf8.txt"
 printf 'file: %s bytes, rewritten: %s bytes; a whole run takes %.2f s\n' \
     "$(stat -c %s "$WORK/old.txt")" "$(stat -c %s "$WORK/new.txt")" "$RUN_S"
 sync
 
-old=0 new=0 recovered=0 torn=0 debris=0
+old=0 new=0 recovered=0 converged=0 torn=0 debris=0
 for ((i = 1; i <= KILLS; i++)); do
     fresh
     sync
@@ -84,18 +90,31 @@ for ((i = 1; i <= KILLS; i++)); do
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 
-    said=$(run "$WORK/files/none.txt" -utf-8 2>&1 >/dev/null || true)
     if cmp -s "$FILE" "$WORK/new.txt"; then
-        if grep -q 'interrupted rewrite finished' <<<"$said"; then
-            recovered=$((recovered + 1))
-        else
-            new=$((new + 1))
-        fi
+        new=$((new + 1))
     elif cmp -s "$FILE" "$WORK/old.txt"; then
         old=$((old + 1))
+    elif compgen -G "$WORK/files/.trovane-*.journal" >/dev/null; then
+        recovered=$((recovered + 1))
     else
         torn=$((torn + 1))
-        echo "kill $i after $delay s: TORN; the next run said: $said" >&2
+        echo "kill $i after $delay s: TORN, and no journal to finish it" >&2
+    fi
+
+    # Two runs at once on the file, through its two names.
+    "$WORK/bin/trovane" "$FILE" -utf-8 >/dev/null 2>"$WORK/first.err" &
+    first=$!
+    "$WORK/bin/trovane" "$LINK" -utf-8 >/dev/null 2>"$WORK/second.err" &
+    second=$!
+    wait "$first" || true
+    wait "$second" || true
+    said=$(run "$WORK/files/none.txt" -utf-8 2>&1 >/dev/null || true)
+    if cmp -s "$FILE" "$WORK/utf8.txt"; then
+        converged=$((converged + 1))
+    else
+        torn=$((torn + 1))
+        echo "kill $i after $delay s: the two runs left other than the UTF-8 text:" \
+            "$(cat "$WORK/first.err" "$WORK/second.err") / $said" >&2
     fi
     cmp -s "$FILE" "$LINK" || { torn=$((torn + 1)); echo "kill $i: the two names differ" >&2; }
     left=$( (ls -A "$WORK/files"; ls -A "$WORK/state/trovane" 2>/dev/null) |
@@ -107,7 +126,7 @@ for ((i = 1; i <= KILLS; i++)); do
     rm -f "$WORK"/bin/zov-report-*
 done
 
-echo "$KILLS kills of a $SIZE_MIB MiB rewrite in place:"
-printf 'old %d, new %d, recovered %d, torn %d, debris %d\n' \
-    "$old" "$new" "$recovered" "$torn" "$debris"
-((torn == 0 && debris == 0))
+echo "$KILLS kills of a $SIZE_MIB MiB rewrite in place, then two runs at once:"
+printf 'old %d, new %d, recovered %d, converged %d, torn %d, debris %d\n' \
+    "$old" "$new" "$recovered" "$converged" "$torn" "$debris"
+((torn == 0 && debris == 0 && converged == KILLS))
