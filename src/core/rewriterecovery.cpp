@@ -175,8 +175,10 @@ private:
             ++fCounts.Forgotten;
             return {};
         }
-        Say(aPath, aWhy + (aForgettable ? std::string("; ") + kForgetHint : std::string()));
-        ++fCounts.Kept;
+        if (!fSaidBefore) {
+            Say(aPath, aWhy + (aForgettable ? std::string("; ") + kForgetHint : std::string()));
+            ++fCounts.Kept;
+        }
         std::lock_guard lock(gLookedMutex);
         gKept[fJournalId] = aWhy;
         return aWhy;
@@ -194,6 +196,7 @@ private:
     bool fForget;
     TRecoveryCounts fCounts;
     std::pair<dev_t, ino_t> fJournalId; // of the journal being recovered
+    bool fSaidBefore = false;           // it was kept, and said so, in this run
 };
 
 std::string TRecovery::Recover(int aFolder, const std::string& aName, TKind aKind, int aLocked)
@@ -208,16 +211,18 @@ std::string TRecovery::Recover(int aFolder, const std::string& aName, TKind aKin
         return "its journal cannot be read";
     fJournalId = {status.st_dev, status.st_ino};
     {
+        // Said already in this run: tried again, not said again.
         std::lock_guard lock(gLookedMutex);
-        if (const auto kept = gKept.find(fJournalId); kept != gKept.end())
-            return kept->second; // said already in this run
+        fSaidBefore = gKept.count(fJournalId) > 0;
     }
     // Only our own journals are trusted: another user's could make us write
     // what they may not.
     if (status.st_uid != ::geteuid())
         return "an interrupted rewrite by another user is pending";
-    // Held: its rewrite is still going on in a live process.
-    if (!TryLockFile(journal.Get(), LOCK_EX))
+    // Held: its rewrite is still going on in a live process; or, where the
+    // caller holds the file, another run's recovery holds it for the moment
+    // it takes to find the file locked, which is waited for.
+    if (aLocked >= 0 ? LockFile(journal.Get(), LOCK_EX) != 0 : !TryLockFile(journal.Get(), LOCK_EX))
         return "a rewrite of it is going on";
     TRewriteRecord record;
     if (!ReadRecord(journal.Get(), record))
