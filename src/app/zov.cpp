@@ -89,6 +89,11 @@ int TrovaneMain(int argc, char** argv)
     } else {
         RecoverInterruptedRewrites(std::cerr);
     }
+    if (line.Undo) {
+        if (!line.Operands.empty())
+            return UsageError("--undo takes no file");
+        return RunUndo(line.Check, std::cout, std::cerr);
+    }
     if (line.Operands.size() < 2) {
         if (line.AnyOption)
             return UsageError(line.Operands.empty() ? "no file and no encoding given"

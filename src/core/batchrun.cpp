@@ -5,6 +5,7 @@
 #include "foldersync.h"
 #include "reportfile.h"
 #include "rewriterecovery.h"
+#include "undo.h"
 #include "shownames.h"
 #include "tempfiles.h"
 #include "textlines.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -200,6 +202,13 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     // Each folder is flushed once, after its last rename and before the
     // report tells that the files in it were converted.
     TFolderSyncs folderSyncs;
+    // What the run replaces is kept for the way back; a run that replaces
+    // nothing keeps nothing.
+    const std::unique_ptr<TUndoRun> undo =
+        aEnvironment.KeepForUndo
+            ? TUndoRun::Begin(
+                  std::string(TargetName(IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget)))
+            : nullptr;
     TFilesMet met;
     if (aControl)
         aControl->RunStarting(static_cast<int>(
@@ -219,6 +228,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             folderSyncs.ForFile(result.Files.size());
             TConvertOptions options{aControl, &folderSyncs};
             options.Notices = aEnvironment.Notices;
+            options.Undo = undo.get();
             outcome.Conversion = ConvertFileEncoding(entry.FileName, target ? target : ansi,
                                                      PolicyFor(entry, aEnvironment), options);
             if (aControl && aControl->Stopped())

@@ -45,6 +45,8 @@ struct TBatchEnvironment {
     // rewrites it finishes in the folders it converts in. Nothing where
     // null.
     std::ostream* Notices = nullptr;
+    // Whether what the run replaces is kept, so that it can be undone.
+    bool KeepForUndo = true;
 
     static std::tm LocalNow();
     // The executable's folder, then the user's state folder; only the

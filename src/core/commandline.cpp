@@ -2,9 +2,11 @@
 
 #include "errors.h"
 #include "shownames.h"
+#include "undo.h"
 
 #include <sys/stat.h>
 
+#include <ctime>
 #include <ostream>
 
 namespace trovane {
@@ -169,6 +171,43 @@ TExitStatus RunCheck(const std::vector<std::string>& aFiles, int aEncodingIndex,
     aOut.flush();
     aErr.flush();
     return status;
+}
+
+} // namespace trovane
+
+namespace trovane {
+
+TExitStatus RunUndo(bool aCheckOnly, std::ostream& aOut, std::ostream& aErr,
+                    const TEncoding* aCharset)
+{
+    const std::optional<TUndoableRun> run = LastUndoableRun();
+    if (!run) {
+        aErr << "trovane: no run to undo\n";
+        return ExitFailed;
+    }
+    const TUndoResult result = UndoRun(*run, aCheckOnly);
+    using TWhat = TUndoneFile::TWhat;
+    for (const TUndoneFile& file : result.Files) {
+        aOut << ShowFileNameBytes(file.Path, aCharset) << '\t';
+        switch (file.What) {
+        case TWhat::Restored: aOut << (aCheckOnly ? "would restore" : "restored"); break;
+        case TWhat::AsItWas: aOut << "as it was"; break;
+        default: aOut << "left: " << ShowFileNameBytes(file.Why, aCharset); break;
+        }
+        aOut << '\n';
+    }
+    char when[64];
+    std::tm local{};
+    localtime_r(&run->Time, &local);
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    aErr << "trovane: " << (aCheckOnly ? "undoing" : "undid") << " the run of " << when << " to "
+         << run->What << " (" << result.Files.size()
+         << (result.Files.size() == 1 ? " file): " : " files): ")
+         << (aCheckOnly ? "would restore " : "restored ") << result.Restored() << ", "
+         << (aCheckOnly ? "would leave " : "left ") << result.Left() << '\n';
+    aOut.flush();
+    aErr.flush();
+    return result.Left() == 0 ? ExitConverted : ExitFailed;
 }
 
 } // namespace trovane

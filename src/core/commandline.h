@@ -48,6 +48,14 @@ TExitStatus RunCheck(const std::vector<std::string>& aFiles, int aEncodingIndex,
                      const TBatchEnvironment& aEnvironment, std::ostream& aOut, std::ostream& aErr,
                      const TEncoding* aFrom = nullptr);
 
+// trovane --undo: puts back the files of the last run not yet undone (see
+// undo.h), and prints to aOut one line per file, tab-separated: its name
+// and "restored", "as it was" or "left: WHY"; with aCheckOnly what it would
+// do ("would restore"). A line on aErr sums it up. ExitConverted when every
+// file was put back, ExitFailed otherwise or where no run can be undone.
+TExitStatus RunUndo(bool aCheckOnly, std::ostream& aOut, std::ostream& aErr,
+                    const TEncoding* aCharset = TEncoding::Ansi());
+
 // "already UTF-8 with its mark", "already ASCII": what a file already in the
 // target at aEncodingIndex is, for messages.
 std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi);

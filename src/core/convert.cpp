@@ -7,6 +7,7 @@
 #include "filewriter.h"
 #include "runcontrol.h"
 #include "transcode.h"
+#include "contenthash.h"
 
 #include <sys/file.h>
 
@@ -32,6 +33,8 @@ public:
             CheckIn(); // the piece before this one is written
         const size_t got = fReader.Read(aBuffer, aSize);
         fRead += static_cast<int64_t>(got);
+        if (!fPeeking)
+            fHash.Feed(aBuffer, got);
         return got;
     }
     void Rewind() override
@@ -39,7 +42,10 @@ public:
         fReader.Rewind();
         fRead = 0;
         fPieces = 0;
+        fHash.Reset();
     }
+    // The hash of everything read since the last start.
+    std::string Hash() const { return fHash.Hex(); }
     size_t Peek(char* aBuffer, size_t aSize) override
     {
         // The sample is no progress of the run: the reads of Peek are not
@@ -64,6 +70,7 @@ private:
     int64_t fRead = 0;
     int fPieces = 0;
     bool fPeeking = false;
+    TContentHasher fHash;
 };
 
 // The new content; with no writer (a check, or a file that may not be
@@ -104,7 +111,7 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
     std::optional<EFCreateError> refused;
     if (!aOptions.CheckOnly) {
         try {
-            writer.emplace(reader.File(), aOptions.FolderSyncs, aOptions.Notices);
+            writer.emplace(reader.File(), aOptions.FolderSyncs, aOptions.Notices, aOptions.Undo);
             aResult.FinishedPending = writer->FinishedPending();
         } catch (const EFCreateError& error) {
             refused = error;
@@ -148,8 +155,10 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
     }
     if (refused)
         throw *refused;
+    writer->SetOldHash(source.Hash());
     writer->Commit();
     aResult.Sizes.Value2 = writer->Size();
+    aResult.NotKept = writer->NotKept();
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace trovane {
 
 class TFolderSyncs;
 class TRunControl;
+class TUndoRun;
 
 struct TMoxDoubleInt64Rec {
     int64_t Value1 = 0; // size after reading, before rewriting
@@ -47,6 +48,9 @@ struct TConversionResult {
     TRefusal Refusal = TRefusal::None;
     // A rewrite of this file that a kill interrupted was finished first.
     bool FinishedPending = false;
+    // Why the file, converted, has no way back (undo.h); empty where it has
+    // one, or the run keeps none.
+    std::string NotKept;
     std::string Failure; // why it failed; empty on success
     std::string Reason;  // the same in a few words, e.g. "permission denied"
     int Errno = 0;       // the system's error number behind Failure, if any
@@ -68,6 +72,9 @@ struct TConvertOptions {
     // Told what is done to other files on the way (an interrupted rewrite
     // in the file's folder finished first); nothing where null.
     std::ostream* Notices = nullptr;
+    // The run that keeps what the conversion replaces, for the way back;
+    // none where null.
+    TUndoRun* Undo = nullptr;
 };
 
 // Reads aFileName (as reading.h says: its mark, else aPolicy) and writes it

@@ -15,9 +15,13 @@ constexpr const char* kCreateWhat = "Cannot create file";
 } // namespace
 
 TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs,
-                                 std::ostream* aNotices)
+                                 std::ostream* aNotices, TUndoRun* aUndo)
     : fFile(&aFile), fFolderSyncs(aFolderSyncs), fNotices(aNotices)
 {
+    if (aUndo) {
+        fUndo.Run = aUndo;
+        fNewHash = std::make_unique<TContentHasher>();
+    }
     Prepare();
 }
 
@@ -86,6 +90,8 @@ void TSafeFileWriter::Prepare()
 
 void TSafeFileWriter::Write(std::string_view aBytes)
 {
+    if (fNewHash)
+        fNewHash->Feed(aBytes.data(), aBytes.size());
     if (fRename)
         fRename->Write(aBytes);
     else
@@ -94,6 +100,8 @@ void TSafeFileWriter::Write(std::string_view aBytes)
 
 void TSafeFileWriter::Discard()
 {
+    if (fNewHash)
+        fNewHash->Reset();
     if (fRename)
         fRename->Discard();
     else
@@ -102,8 +110,14 @@ void TSafeFileWriter::Discard()
 
 void TSafeFileWriter::Commit()
 {
+    TUndoNote* undo = nullptr;
+    if (fNewHash && fFile) {
+        fUndo.NewHash = fNewHash->Hex();
+        fUndo.NewSize = fNewHash->Size();
+        undo = &fUndo;
+    }
     if (fRename) {
-        if (fRename->Commit() == TRenameReplace::TOutcome::Replaced)
+        if (fRename->Commit(undo) == TRenameReplace::TOutcome::Replaced)
             return;
         try {
             fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
@@ -113,7 +127,7 @@ void TSafeFileWriter::Commit()
         fInPlace->TakeContent(fRename->TempFd(), fRename->Written());
         fRename.reset();
     }
-    fInPlace->Commit();
+    fInPlace->Commit(undo);
 }
 
 int64_t TSafeFileWriter::Size() const

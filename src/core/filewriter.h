@@ -13,6 +13,7 @@
 #include "filereader.h"
 #include "replaceinplace.h"
 #include "replacerename.h"
+#include "undo.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -34,7 +35,7 @@ public:
     // program or an interrupted rewrite of it cannot be finished. With
     // aFolderSyncs, the flush of the folder after a rename is left to it.
     explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr,
-                             std::ostream* aNotices = nullptr);
+                             std::ostream* aNotices = nullptr, TUndoRun* aUndo = nullptr);
     // Replaces or creates the file aPath leads to. Throws EFCreateError.
     explicit TSafeFileWriter(const std::string& aPath);
     ~TSafeFileWriter();
@@ -45,8 +46,14 @@ public:
     void Write(std::string_view aBytes);
     // Drops everything written so far, to start again. Throws EWriteError.
     void Discard();
+    // The hash of the content the file held (all of it, as read), for the
+    // way back (undo.h) where the writer has a run to keep it in.
+    void SetOldHash(std::string aHash) { fUndo.OldHash = std::move(aHash); }
     // Puts the new content in place. Throws EWriteError.
     void Commit();
+    // Why the file, once replaced, has no way back; empty where it has one
+    // or no run keeps any.
+    const std::string& NotKept() const { return fUndo.NotKept; }
     // The size of the file after Commit, from its descriptor.
     int64_t Size() const;
     // An interrupted rewrite of the file was finished before it was read.
@@ -60,6 +67,8 @@ private:
     TFolderSyncs* fFolderSyncs = nullptr;
     std::ostream* fNotices = nullptr;
     bool fFinishedPending = false;
+    TUndoNote fUndo;
+    std::unique_ptr<TContentHasher> fNewHash;
     TFileSpot fNewSpot;
     std::unique_ptr<TRenameReplace> fRename;
     std::unique_ptr<TInPlaceRewrite> fInPlace;

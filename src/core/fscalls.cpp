@@ -18,12 +18,13 @@ TFaultHook gHook;
 namespace {
 
 constexpr const char* kStepNames[] = {
-    "TempCreate", "TempFlags",    "TempOwner",  "TempAcl",       "TempXattr",  "TempMode",
-    "TempWrite",  "TempTruncate", "TempSync",   "TempLink",      "Exchange",   "ExchangeBack",
-    "Rename",     "OldUnlink",    "FolderSync", "StageCreate",   "StageWrite", "StageTruncate",
-    "ReadOld",    "KeepOld",      "Reserve",    "RecordWrite",   "StageSync",  "IndexWrite",
-    "RecordLink", "StateSync",    "Lease",      "StageRead",     "Overwrite",  "Truncate",
-    "FileSync",   "RecordUnlink", "Release",    "LockExclusive",
+    "TempCreate",    "TempFlags",    "TempOwner",  "TempAcl",     "TempXattr",  "TempMode",
+    "TempWrite",     "TempTruncate", "TempSync",   "TempLink",    "Exchange",   "ExchangeBack",
+    "Rename",        "OldUnlink",    "FolderSync", "StageCreate", "StageWrite", "StageTruncate",
+    "ReadOld",       "KeepOld",      "Reserve",    "RecordWrite", "StageSync",  "IndexWrite",
+    "RecordLink",    "StateSync",    "Lease",      "StageRead",   "Overwrite",  "Truncate",
+    "FileSync",      "RecordUnlink", "Release",    "UndoKeep",    "UndoRecord", "UndoRead",
+    "LockExclusive",
 };
 static_assert(std::size(kStepNames) == static_cast<size_t>(TStep::Count));
 

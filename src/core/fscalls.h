@@ -50,6 +50,10 @@ enum class TStep : int {
     FileSync,      // the file flushed
     RecordUnlink,  // the journal removed: the rewrite is complete
     Release,       // room reserved for a rewrite that failed given back
+    // The way back (undo.h).
+    UndoKeep,   // the old content kept in the run's folder (a link, a clone, a copy)
+    UndoRecord, // the run's record written and flushed
+    UndoRead,   // kept old content read back, to undo the run
     // Both ways.
     LockExclusive, // the file locked for the commit
     Count

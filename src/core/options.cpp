@@ -14,7 +14,11 @@ constexpr TOptionSpec kOptions[] = {
      "\"auto\", the default, detects it"},
     {"--check", "", "",
      "write nothing: tell for each file how it would be read\n"
-     "and what the target would make of it"},
+     "and what the target would make of it; with --undo, what\n"
+     "undoing would do"},
+    {"--undo", "", "",
+     "put back the files of the last run not yet undone, each\n"
+     "where it still holds what the run wrote, and exit"},
     {"--list-encodings", "", "", "list the names --from takes and exit"},
     {"--forget-interrupted", "", "",
      "remove the journals of interrupted rewrites that cannot be\n"
@@ -91,6 +95,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& aArguments)
             line.Check = true;
         } else if (name == "--list-encodings") {
             line.ListEncodings = true;
+        } else if (name == "--undo") {
+            line.Undo = true;
         } else if (name == "--forget-interrupted") {
             line.ForgetInterrupted = true;
         } else if (name == "--help") {

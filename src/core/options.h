@@ -27,6 +27,7 @@ struct TCommandLine {
     bool Check = false;              // --check
     bool ListEncodings = false;      // --list-encodings
     bool ForgetInterrupted = false;  // --forget-interrupted
+    bool Undo = false;               // --undo
     bool Help = false;               // --help, -h
     bool Version = false;            // --version, -V
     bool AnyOption = false;          // an option was given

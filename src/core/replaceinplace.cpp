@@ -9,6 +9,7 @@
 #include "signalhold.h"
 #include "statefolder.h"
 #include "strng.h"
+#include "undo.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -252,7 +253,7 @@ void TInPlaceRewrite::ReleaseRoom() const
         FsFtruncate(TStep::Release, fFile.Fd(), static_cast<off_t>(fOldSize));
 }
 
-void TInPlaceRewrite::Commit()
+void TInPlaceRewrite::Commit(TUndoNote* aUndo)
 {
     const int fd = fFile.Fd();
     if (const int error = fFile.LockExclusive())
@@ -302,6 +303,25 @@ void TInPlaceRewrite::Commit()
     }
     if (const int error = KeepOldContent(fd, fStage.Fd.Get(), record))
         error == ESTALE ? Fail(0, kChangedReason) : FailStaging(error);
+    // The way back: the old content in the journal, taken into the run's
+    // folder once the copy is done (or by the run that finishes it).
+    struct TVoidUnlessCopied {
+        TUndoNote* note;
+        bool copied = false;
+        ~TVoidUnlessCopied()
+        {
+            if (note && !copied)
+                VoidForUndo(*note);
+        }
+    } voidUnlessCopied{aUndo};
+    if (aUndo) {
+        RecordJournalForUndo(*aUndo, record.Path, fd, record.OldSize, fJournalFolder.Get(),
+                             record.OldOffset());
+        if (aUndo->Entry >= 0) {
+            record.UndoRun = aUndo->Run->Id();
+            record.UndoEntry = static_cast<uint64_t>(aUndo->Entry);
+        }
+    }
     const std::string bytes = record.Serialize();
     if (const int error = WriteAllAt(TStep::RecordWrite, fStage.Fd.Get(), bytes.data(),
                                      bytes.size(), static_cast<off_t>(record.RecordOffset())))
@@ -338,6 +358,7 @@ void TInPlaceRewrite::Commit()
 
     // From the first byte overwritten to the last one flushed.
     giveBack.keep = true;
+    voidUnlessCopied.copied = true;
     {
         const TSignalHold hold;
         int error = 0;
@@ -359,6 +380,9 @@ void TInPlaceRewrite::Commit()
                             kept);
             Fail(error, SystemText(error) + "; the next run of trovane finishes the rewrite");
         }
+        if (!record.UndoRun.empty())
+            TakeJournalIntoRun(fJournalFolder.Get(), fStage.Name, record.OldOffset(),
+                               record.OldSize, record.UndoRun, record.UndoEntry);
         RemoveJournal();
     }
 }

@@ -31,6 +31,8 @@
 
 namespace trovane {
 
+struct TUndoNote;
+
 class TInPlaceRewrite {
 public:
     // Makes the journal, beside the file or, where its folder may not be
@@ -52,7 +54,9 @@ public:
     // the file untouched, except where the copy itself failed and could not
     // be finished, or another program wrote meanwhile (the reason then says
     // what the file holds and that the journal keeps both contents).
-    void Commit();
+    // With aUndo, the rewrite is recorded for the way back before the copy
+    // and its journal taken into the run's folder once it is done.
+    void Commit(TUndoNote* aUndo = nullptr);
 
 private:
     [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;

@@ -4,6 +4,8 @@
 #include "filelock.h"
 #include "metadata.h"
 #include "pathresolve.h"
+#include "strng.h"
+#include "undo.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -98,7 +100,7 @@ void TRenameReplace::SyncFolder() const
         throw FolderFlushError(fPath, error);
 }
 
-TRenameReplace::TOutcome TRenameReplace::Commit()
+TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
 {
     if (FsFsync(TStep::TempSync, fTemp.Fd.Get()) != 0)
         Fail(errno);
@@ -121,11 +123,25 @@ TRenameReplace::TOutcome TRenameReplace::Commit()
         return TOutcome::InPlaceNeeded;
     };
 
+    // The way back: the old file kept, and recorded, before the swap.
+    struct TVoidUnlessSwapped {
+        TUndoNote* note;
+        bool swapped = false;
+        ~TVoidUnlessSwapped()
+        {
+            if (note && !swapped)
+                VoidForUndo(*note);
+        }
+    } voidUnlessSwapped{aUndo};
+    if (aUndo && fFile)
+        KeepForUndo(*aUndo, JoinPathFile({FolderPath(fFolder)}, fName), fFile->Fd(),
+                    static_cast<uint64_t>(fFile->AsRead().Size), fTemp.Fd.Get());
     if (fFile) {
         // A swap rather than a rename, so that what went out can be looked
         // at, and put back if it is not the file that was read.
         if (FsRenameat2(TStep::Exchange, fFolder, temp, fFolder, name, RENAME_EXCHANGE) == 0) {
             CheckSwappedOut();
+            voidUnlessSwapped.swapped = true;
             fDone = true;
             // The old content, now under the temporary name. Should this
             // fail, the next run in this folder removes it.
@@ -147,6 +163,7 @@ TRenameReplace::TOutcome TRenameReplace::Commit()
             return inPlace();
         Fail(error);
     }
+    voidUnlessSwapped.swapped = true;
     fDone = true;
     fTemp.Name.clear();
     SyncFolder();

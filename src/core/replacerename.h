@@ -15,6 +15,8 @@
 
 namespace trovane {
 
+struct TUndoNote;
+
 class TRenameReplace {
 public:
     // Replaces aFile; or, with aFile null, creates aName in aFolder (the
@@ -43,7 +45,8 @@ public:
     // the one read; and, without a TFolderSyncs, "cannot flush its folder"
     // when the flush after the rename fails: the new content is in place,
     // but the rename may not survive a power loss.
-    TOutcome Commit();
+    // With aUndo, the old file is kept for the way back just before the swap.
+    TOutcome Commit(TUndoNote* aUndo = nullptr);
 
     int TempFd() const { return fTemp.Fd.Get(); }
     off_t Written() const { return fWritten; }

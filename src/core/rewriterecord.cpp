@@ -137,6 +137,11 @@ std::string TRewriteRecord::Serialize() const
     Put(record, NewHashes.size());
     record.append(reinterpret_cast<const char*>(NewHashes.data()),
                   NewHashes.size() * sizeof(uint64_t));
+    if (OldKept()) {
+        Put(record, UndoRun.size());
+        record += UndoRun;
+        Put(record, UndoEntry);
+    }
     std::string trailer;
     Put(trailer, RecordOffset()); // where the record starts: right after the contents
     Put(trailer, record.size());
@@ -180,8 +185,18 @@ bool ReadRecord(int aStaging, TRewriteRecord& aRecord)
         return false;
     record.Path.resize(pathSize);
     record.Version = version;
+    uint64_t runSize = 0;
     if (!parser.Take(record.Path.data(), pathSize) || !parser.Hashes(record.OldHashes) ||
-        !parser.Hashes(record.NewHashes) || !parser.AtEnd() || record.RecordOffset() != offset ||
+        !parser.Hashes(record.NewHashes))
+        return false;
+    if (record.OldKept()) {
+        if (!parser.Get(runSize) || runSize > length)
+            return false;
+        record.UndoRun.resize(runSize);
+        if (!parser.Take(record.UndoRun.data(), runSize) || !parser.Get(record.UndoEntry))
+            return false;
+    }
+    if (!parser.AtEnd() || record.RecordOffset() != offset ||
         record.OldHashes.size() != BlockCount(record.OldSize) ||
         record.NewHashes.size() != BlockCount(record.NewSize))
         return false;

@@ -59,6 +59,11 @@ struct TRewriteRecord {
     // block as the copy leaves it before the cut (new bytes, then old).
     uint64_t BoundaryHash = 0;
 
+    // The run whose way back the old content is kept for (undo.h), and its
+    // entry there; empty where none.
+    std::string UndoRun;
+    uint64_t UndoEntry = 0;
+
     // Where the old content starts in the journal, and where the record
     // starts: the new content comes first, the old one (where kept) after.
     uint64_t OldOffset() const { return NewSize; }

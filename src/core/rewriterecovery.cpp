@@ -10,6 +10,7 @@
 #include "statefolder.h"
 #include "strng.h"
 #include "tempfiles.h"
+#include "undo.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -287,6 +288,10 @@ std::string TRecovery::Recover(int aFolder, const std::string& aName, TKind aKin
     if (const int error = CopyStagedContent(journal.Get(), file, record.NewSize))
         return Keep(aFolder, aName, path,
                     "cannot finish an interrupted rewrite yet: " + SystemText(error), false);
+    // Undoable as any other: its old content goes to its run's way back.
+    if (!record.UndoRun.empty())
+        TakeJournalIntoRun(aFolder, aName, record.OldOffset(), record.OldSize, record.UndoRun,
+                           record.UndoEntry);
     Remove(aFolder, aName);
     Say(path, "interrupted rewrite finished");
     ++fCounts.Finished;

@@ -1,6 +1,7 @@
 // Which way a file is replaced and what it keeps: ACLs and extended
 // attributes, read-only files, names that cannot be renamed over, state
 // folders that cannot be used, stale temporaries, starting again.
+#include "fileacl.h"
 #include "filereader.h"
 #include "filewriter.h"
 #include "inodeflags.h"
@@ -9,46 +10,18 @@
 #include <filesystem>
 #include "statefolder.h"
 
-#include <acl/libacl.h>
-#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
 
 using namespace replacetest;
+using testutil::AclText;
 using testutil::ReadFile;
+using testutil::SetAcl;
 using testutil::WriteFile;
 
 namespace {
-
-struct TAcl {
-    explicit TAcl(acl_t aAcl) : acl(aAcl) {}
-    ~TAcl()
-    {
-        if (acl)
-            acl_free(acl);
-    }
-    acl_t acl;
-};
-
-std::string AclText(const std::string& aPath, acl_type_t aType = ACL_TYPE_ACCESS)
-{
-    TAcl acl(acl_get_file(aPath.c_str(), aType));
-    if (!acl.acl)
-        return "error";
-    char* text = acl_to_any_text(acl.acl, nullptr, ',', TEXT_NUMERIC_IDS);
-    std::string result = text ? text : "";
-    acl_free(text);
-    return result;
-}
-
-// False when the file system keeps no ACLs.
-bool SetAcl(const std::string& aPath, const char* aText, acl_type_t aType = ACL_TYPE_ACCESS)
-{
-    TAcl acl(acl_from_text(aText));
-    return acl.acl && acl_set_file(aPath.c_str(), aType, acl.acl) == 0;
-}
 
 class ReplacePaths : public ReplaceTest {
 protected:
