@@ -253,6 +253,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
 
     FailUnflushed(folderSyncs.SyncAll(), result);
     result.Stopped = aControl && aControl->Stopped();
+    if (undo && undo->KeptAny())
+        result.UndoRunId = undo->Id();
 
     report.push_back(u"");
     report.push_back(u"Encoding Convertation stopped at " + texts.DateTime(aEnvironment.Now()));

@@ -66,6 +66,7 @@ struct TBatchResult {
     std::string ReportPath;  // where the report went; empty if nowhere
     std::string ReportError; // why it is missing
     bool Stopped = false;    // ended early on request; Files holds those finished
+    std::string UndoRunId;   // the run's way back (see undo.h); empty if none
 };
 
 // Converts the checked entries into the target at aEncodingIndex (none

@@ -130,6 +130,9 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
                  << (replaced == 1 ? " character has" : " characters have") << " no equivalent in "
                  << targetName << " and " << (replaced == 1 ? "was" : "were") << " replaced\n";
         }
+        if (!conversion.Failed() && !conversion.NotKept.empty())
+            aErr << "trovane: " << shown << ": converted without a way back: "
+                 << ShowFileNameBytes(conversion.NotKept, aEnvironment.Ansi) << '\n';
     }
     if (result.ReportPath.empty()) {
         aErr << "trovane: cannot write the report: "
@@ -172,10 +175,6 @@ TExitStatus RunCheck(const std::vector<std::string>& aFiles, int aEncodingIndex,
     aErr.flush();
     return status;
 }
-
-} // namespace trovane
-
-namespace trovane {
 
 TExitStatus RunUndo(bool aCheckOnly, std::ostream& aOut, std::ostream& aErr,
                     const TEncoding* aCharset)

@@ -443,7 +443,8 @@ void KeepForUndo(TUndoNote& aNote, const std::string& aPath, int aOld, uint64_t 
         entry.Kept = aNote.Run->KeepFile(aOld, aOldSize, true, why);
     entry.NotKept = why;
     aNote.Entry = aNote.Run->Record(entry);
-    aNote.NotKept = aNote.Entry < 0 ? "cannot record it for undoing: " + SystemText(errno) : why;
+    aNote.NotKept =
+        aNote.Entry < 0 && why.empty() ? "cannot record it for undoing: " + SystemText(errno) : why;
 }
 
 void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile, uint64_t aOldSize,
@@ -474,7 +475,8 @@ void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile,
     }
     entry.NotKept = why;
     aNote.Entry = aNote.Run->Record(entry);
-    aNote.NotKept = aNote.Entry < 0 ? "cannot record it for undoing: " + SystemText(errno) : why;
+    aNote.NotKept =
+        aNote.Entry < 0 && why.empty() ? "cannot record it for undoing: " + SystemText(errno) : why;
 }
 
 void VoidForUndo(TUndoNote& aNote)
@@ -549,23 +551,31 @@ void TUndoRun::Void(long aIndex)
     ::unlinkat(fFolder.Get(), JournalNameFor(static_cast<size_t>(aIndex)).c_str(), 0);
 }
 
-std::optional<TUndoableRun> LastUndoableRun()
+std::optional<TUndoableRun> UndoableRun(const std::string& aId)
 {
     std::string undoPath;
     TUniqueFd undo = UndoFolder(false, &undoPath);
+    if (!undo || aId.empty() || aId.find('/') != std::string::npos || aId[0] == '.')
+        return std::nullopt;
+    struct stat undone {};
+    if (::fstatat(undo.Get(), (aId + "/" + kUndoneName).c_str(), &undone, 0) == 0)
+        return std::nullopt;
+    TUndoableRun found;
+    if (!ReadRun(undo.Get(), aId, found) || found.Entries.empty())
+        return std::nullopt;
+    found.Path = undoPath + "/" + aId;
+    return found;
+}
+
+std::optional<TUndoableRun> LastUndoableRun()
+{
+    TUniqueFd undo = UndoFolder(false);
     if (!undo)
         return std::nullopt;
-    std::vector<std::string> runs = RunNames(undo.Get());
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        struct stat undone {};
-        if (::fstatat(undo.Get(), (*run + "/" + kUndoneName).c_str(), &undone, 0) == 0)
-            continue;
-        TUndoableRun found;
-        if (ReadRun(undo.Get(), *run, found) && !found.Entries.empty()) {
-            found.Path = undoPath + "/" + *run;
+    const std::vector<std::string> runs = RunNames(undo.Get());
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (std::optional<TUndoableRun> found = UndoableRun(*run))
             return found;
-        }
-    }
     return std::nullopt;
 }
 

@@ -86,6 +86,7 @@ public:
     void Void(long aIndex);
 
     size_t Entries() const { return fEntries; }
+    bool KeptAny() const { return fLive > 0; }
     const std::string& Id() const { return fId; }
     const std::string& Path() const { return fPath; }
     int Folder() const { return fFolder.Get(); }
@@ -152,6 +153,8 @@ struct TUndoableRun {
 
 // The last run not yet undone, if any.
 std::optional<TUndoableRun> LastUndoableRun();
+// The run aId (TBatchResult::UndoRunId), if it can still be undone.
+std::optional<TUndoableRun> UndoableRun(const std::string& aId);
 
 struct TUndoneFile {
     std::string Path;

@@ -71,6 +71,7 @@ TEST_F(Undo, PutsBackEveryFileExactlyAsItWas)
     const TBatchResult result = Run({"renamed.txt", "linked.txt"});
     ASSERT_TRUE(result.Files[0].Conversion.NotKept.empty()) << result.Files[0].Conversion.NotKept;
     ASSERT_NE(ReadFile(fDir / "renamed.txt"), text);
+    ASSERT_TRUE(UndoableRun(result.UndoRunId)) << "the run tells its way back";
 
     const auto undone = UndoLast();
     ASSERT_EQ(undone.size(), 2u);
@@ -173,7 +174,7 @@ TEST_F(Undo, KeepsWithinTheBudgetAndNothingForNothing)
                                           std::filesystem::directory_iterator())
                           : 0;
     WriteFile(fDir / "binary.bin", std::string("a\0b", 3));
-    Run({"binary.bin", "missing.txt"});
+    EXPECT_EQ(Run({"binary.bin", "missing.txt"}).UndoRunId, "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(UndoFolder()),
                             std::filesystem::directory_iterator()),
               runs);
