@@ -1,7 +1,10 @@
 // Times one batch run over the files named on the command line, without
 // the command line's wait: the conversions and the report alone.
 //
-//   batch_run ENCODING_INDEX FILE...
+//   batch_run [--no-undo] ENCODING_INDEX FILE...
+//
+// --no-undo keeps no old content for the way back: the cost of keeping it
+// is the difference.
 #include "batchrun.h"
 
 #include <sys/resource.h>
@@ -14,15 +17,22 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: batch_run ENCODING_INDEX FILE...\n");
+    trovane::TBatchEnvironment environment;
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "--no-undo") {
+        environment.KeepForUndo = false;
+        ++first;
+    }
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: batch_run [--no-undo] ENCODING_INDEX FILE...\n");
         return 2;
     }
     std::vector<trovane::TFileEntry> entries;
-    for (int i = 2; i < argc; ++i)
+    for (int i = first + 1; i < argc; ++i)
         entries.push_back({argv[i], true});
     const auto start = std::chrono::steady_clock::now();
-    const trovane::TBatchResult result = trovane::RunBatch(entries, std::atoi(argv[1]));
+    const trovane::TBatchResult result =
+        trovane::RunBatch(entries, std::atoi(argv[first]), environment);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

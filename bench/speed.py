@@ -3,6 +3,7 @@
 same job and against iconv, side by side in one run.
 
   bench/speed.py [--size-mib N] [--runs N] [--cases LETTERS] [--also NAME=PATH]
+                 [--state-elsewhere DIR]
 
 Cases, each on generated text (about 62 characters a line, 15% of the words
 with letters outside ASCII, LF line ends), converted in the C locale:
@@ -14,7 +15,13 @@ with letters outside ASCII, LF line ends), converted in the C locale:
 Tools, each timed as a whole process (start-up included):
   trovane   the program, as a user runs it
   engine    bench/batch_run: the same conversion and report without the
-            command line around it
+            command line around it, keeping the old content for the way
+            back in a state folder on the work folder's file system (a
+            hard link: no copy)
+  nokeep    bench/batch_run --no-undo: the same, keeping nothing
+  copy      with --state-elsewhere DIR: the engine with its state folder in
+            DIR, which should be another file system on a disk: the old
+            content is copied (or cloned, where the file system can)
   floor     bench/iofloor: read the file, write as many bytes as trovane's
             output holds to a new file, fsync it, rename it over, fsync the
             folder; no conversion at all
@@ -30,7 +37,9 @@ the kernel accounts the finished child. Figures are medians with min-max;
 ratios are taken round by round (trovane's run against the floor's or
 iconv's run of the same round) and their median and min-max printed.
 
-Goals: wall <= 1.5x the floor, CPU <= 0.6x iconv's, peak < 32 MiB.
+Goals: wall <= 1.5x the floor, CPU <= 0.6x iconv's, peak < 32 MiB. The cost
+of keeping the old content is engine / nokeep (and copy / nokeep), round by
+round; on one file system it should be within the noise.
 
 TROVANE_BUILD=folder uses a build there (it must hold trovane,
 bench/batch_run and bench/iofloor); otherwise the script configures
@@ -85,7 +94,7 @@ def build(folder):
         sys.exit("speed.py: building failed:\n" + log.stdout[-3000:] + log.stderr[-3000:])
 
 
-def timed(command, stdout=subprocess.DEVNULL):
+def timed(command, stdout=subprocess.DEVNULL, env=None):
     """Runs command; returns (wall s, cpu s, peak KiB).
 
     The peak comes from GNU time, which starts the command from a small
@@ -93,7 +102,7 @@ def timed(command, stdout=subprocess.DEVNULL):
     peak_file = os.path.join(tempfile.gettempdir(), f"trovane-speed-peak.{os.getpid()}")
     start = time.perf_counter()
     child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", peak_file, *command],
-                             stdout=stdout, stderr=subprocess.PIPE)
+                             stdout=stdout, stderr=subprocess.PIPE, env=env)
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
     code = os.waitstatus_to_exitcode(status)
@@ -124,6 +133,7 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--cases", default="abcde")
     parser.add_argument("--also", action="append", default=[], metavar="NAME=PATH")
+    parser.add_argument("--state-elsewhere", metavar="DIR")
     args = parser.parse_args()
     for letter in args.cases:
         if letter not in CASES:
@@ -190,6 +200,26 @@ def measure(args, folder, others, work):
         marked.seek(3)
         shutil.copyfileobj(marked, plain)
 
+    # The state folders (kept old contents, reports of installed copies):
+    # one on the work folder's file system, and one elsewhere if asked.
+    state_here = os.path.join(work, "state")
+    state_elsewhere = tempfile.mkdtemp(prefix="trovane-speed-state.", dir=args.state_elsewhere) \
+        if args.state_elsewhere else None
+    os.environ["XDG_STATE_HOME"] = state_here
+    if state_elsewhere:
+        elsewhere_type = subprocess.run(["stat", "-f", "-c", "%T", state_elsewhere],
+                                        capture_output=True, text=True).stdout.strip()
+        same = os.stat(state_elsewhere).st_dev == os.stat(work).st_dev
+        print(f"copy: state folder {state_elsewhere} ({elsewhere_type})"
+              + (" - on the work folder's file system: no copy is measured" if same else ""))
+    try:
+        measure_cases(args, programs, others, sources, work, state_elsewhere)
+    finally:
+        if state_elsewhere:
+            shutil.rmtree(state_elsewhere, ignore_errors=True)
+
+
+def measure_cases(args, programs, others, sources, work, state_elsewhere):
     target = os.path.join(work, "file.txt")
     results = []
     for letter in args.cases:
@@ -203,7 +233,9 @@ def measure(args, folder, others, work):
         verdict = check(sources, source, target, from_code, to_code, work)
         print(f"  output {expected} bytes; against unix2dos + iconv: {verdict}")
 
-        tools = ["trovane", "engine", "floor", "iconv"] + [o[0] for o in others]
+        tools = ["trovane", "engine", "nokeep", "floor", "iconv"] + [o[0] for o in others]
+        if state_elsewhere:
+            tools.insert(3, "copy")
         figures = {tool: [] for tool in tools}
         for round_ in range(args.runs):
             order = tools[round_ % len(tools):] + tools[:round_ % len(tools)]
@@ -215,6 +247,11 @@ def measure(args, folder, others, work):
                     os.unlink(target + ".new")
                 elif tool == "engine":
                     figure = timed([programs["engine"], str(index), target])
+                elif tool == "nokeep":
+                    figure = timed([programs["engine"], "--no-undo", str(index), target])
+                elif tool == "copy":
+                    figure = timed([programs["engine"], str(index), target],
+                                   env=dict(os.environ, XDG_STATE_HOME=state_elsewhere))
                 elif tool == "floor":
                     figure = timed([programs["floor"], target, str(expected)])
                 else:
@@ -270,7 +307,7 @@ def report(results):
     row = "{:<30} {:<8} {:>22} {:>22} {:>8}"
     print(row.format("case", "tool", "wall / floor", "cpu / iconv", "goals"))
     for letter, name, tools, figures in results:
-        for i, tool in enumerate(t for t in tools if t not in ("floor", "iconv")):
+        for i, tool in enumerate(t for t in tools if t not in ("floor", "iconv", "nokeep", "copy")):
             wall = [a[0] / b[0] for a, b in zip(figures[tool], figures["floor"])]
             cpu = [a[1] / b[1] for a, b in zip(figures[tool], figures["iconv"])]
             peak = max(f[2] for f in figures[tool]) / 1024
@@ -279,6 +316,16 @@ def report(results):
             print(row.format(f"({letter}) {name}" if i == 0 else "", tool,
                              median_range(wall, "{:.2f}"), median_range(cpu, "{:.2f}"),
                              "met" if met else "NOT MET"))
+
+    print("\nthe cost of keeping the old content for the way back")
+    row = "{:<30} {:<8} {:>22} {:>22}"
+    print(row.format("case", "tool", "wall / nokeep", "cpu / nokeep"))
+    for letter, name, tools, figures in results:
+        for i, tool in enumerate(t for t in tools if t in ("engine", "copy")):
+            wall = [a[0] / b[0] for a, b in zip(figures[tool], figures["nokeep"])]
+            cpu = [a[1] / b[1] for a, b in zip(figures[tool], figures["nokeep"])]
+            print(row.format(f"({letter}) {name}" if i == 0 else "", tool,
+                             median_range(wall, "{:.2f}"), median_range(cpu, "{:.2f}")))
 
 
 if __name__ == "__main__":
