@@ -19,6 +19,8 @@ namespace fuzzcheck {
 
 using trovane::TBytes;
 using trovane::TEncoding;
+using trovane::TLineEnds;
+using trovane::TOutputForm;
 using trovane::TText;
 
 namespace {
@@ -66,12 +68,42 @@ std::vector<TText> Lines(const TText& aText)
     return lines;
 }
 
-TText Joined(const std::vector<TText>& aLines)
+TText Joined(const std::vector<TText>& aLines, std::u16string_view aBreak = u"\r\n")
 {
     TText text;
     for (const TText& line : aLines)
-        text += line + u"\r\n";
+        text += line + TText(aBreak);
     return text;
+}
+
+// The text as the form writes its lines: each followed by CR LF or by LF,
+// or as it stands.
+TText InForm(const TText& aText, TLineEnds aLineEnds)
+{
+    switch (aLineEnds) {
+    case TLineEnds::CRLF: return Joined(Lines(aText), u"\r\n");
+    case TLineEnds::LF: return Joined(Lines(aText), u"\n");
+    case TLineEnds::Keep: return aText;
+    }
+    return aText;
+}
+
+// The CRs and LFs of a text, in order.
+TText LineEndUnits(const TText& aText)
+{
+    TText units;
+    for (const char16_t c : aText)
+        if (c == u'\r' || c == u'\n')
+            units += c;
+    return units;
+}
+
+std::string FormName(const TOutputForm& aForm)
+{
+    const char* ends = aForm.LineEnds == TLineEnds::CRLF ? "CR LF"
+                       : aForm.LineEnds == TLineEnds::LF ? "LF"
+                                                         : "kept line ends";
+    return std::string(ends) + (aForm.Mark ? ", mark" : ", no mark");
 }
 
 // The text with each unpaired surrogate replaced by U+FFFD, as UTF-8 has it.
@@ -173,13 +205,14 @@ public:
 };
 
 TOutcome Run(std::string_view aText, const TEncoding* aTarget,
-             const trovane::TSourcePolicy& aPolicy, int aPlan)
+             const trovane::TSourcePolicy& aPolicy, int aPlan, TOutputForm aForm)
 {
     TOutcome run;
     TPlannedSource source(aText, aPlan);
     TStringSink sink;
     try {
-        const trovane::TTranscodeResult result = trovane::Transcode(source, sink, aTarget, aPolicy);
+        const trovane::TTranscodeResult result =
+            trovane::Transcode(source, sink, aTarget, aPolicy, aForm);
         run.out = std::move(sink.out);
         run.replaced = result.Replaced;
         run.reading = result.Reading.Encoding->Name();
@@ -196,7 +229,7 @@ struct TTarget {
     enum Kind { Legacy, UTF16LE, UTF16BE, UTF8, UTF7 } kind;
     std::string charset; // as ICU knows it
     std::string_view preamble;
-    std::string_view lineBreak;
+    std::string_view lineBreak; // CR LF in the target
 };
 
 TTarget TargetOf(int aTarget, const std::string& aAnsi)
@@ -212,6 +245,21 @@ TTarget TargetOf(int aTarget, const std::string& aAnsi)
     case 4: return {TTarget::UTF8, "UTF-8", "\xEF\xBB\xBF", "\r\n"};
     default: return {TTarget::UTF7, "UTF-7", "", "\r\n"};
     }
+}
+
+// The same as the form writes it: the mark or none; lines ended by CR LF,
+// by LF (the second of its two units), or by nothing the output must end
+// with.
+TTarget TargetOf(int aTarget, const std::string& aAnsi, const TOutputForm& aForm)
+{
+    TTarget target = TargetOf(aTarget, aAnsi);
+    if (!aForm.Mark)
+        target.preamble = {};
+    if (aForm.LineEnds == TLineEnds::LF)
+        target.lineBreak = target.lineBreak.substr(target.lineBreak.size() / 2);
+    else if (aForm.LineEnds == TLineEnds::Keep)
+        target.lineBreak = {};
+    return target;
 }
 
 struct TExpected {
@@ -230,9 +278,9 @@ bool StartsWith(std::string_view aText, std::string_view aPrefix)
 // refused, well-formed UTF-8 must be read as UTF-8 (or, 7-bit text with
 // escapes, in the ISO-2022 form a detector names), and any other reading
 // must decode the whole text without a substitute. The expected text is
-// then the text's lines, each followed by CR LF; a text holding a control
-// character no text holds must be refused.
-TExpected ExpectedText(std::string_view aText, const std::string& aReading)
+// then the text's lines, each followed by CR LF (or as aLineEnds says); a
+// text holding a control character no text holds must be refused.
+TExpected ExpectedText(std::string_view aText, const std::string& aReading, TLineEnds aLineEnds)
 {
     using namespace std::string_view_literals;
     std::optional<TText> text;
@@ -282,7 +330,7 @@ TExpected ExpectedText(std::string_view aText, const std::string& aReading)
     for (const char16_t unit : *text)
         if (trovane::IsBinaryControl(unit))
             return {std::nullopt, "a text holding a control character no text holds"};
-    return {Joined(Lines(*text)), {}};
+    return {InForm(*text, aLineEnds), {}};
 }
 
 // Unpaired surrogates, which UTF-8 cannot hold.
@@ -300,9 +348,10 @@ int64_t UnpairedSurrogates(const TText& aText)
 
 // "ANSI" and "ASCII" replace what they lack, so only the lines made of
 // characters they hold exactly must come back unchanged; every character
-// they lack counts once among the replaced.
+// they lack counts once among the replaced. The line ends are the form's:
+// each line followed by aLineEnds, or every CR and LF of the text kept.
 std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TText& aExpected,
-                        int64_t aReplaced)
+                        int64_t aReplaced, TLineEnds aLineEnds)
 {
     const char* charset = aTarget.charset.c_str();
     if (aTarget.charset == "US-ASCII") {
@@ -315,8 +364,10 @@ std::string CheckLegacy(const TTarget& aTarget, std::string_view aBody, const TT
         return "the output is not " + aTarget.charset + ": " + Hex(aBody);
     const std::vector<TText> gotLines = Lines(*got);
     const std::vector<TText> expectedLines = Lines(aExpected);
-    if (Joined(gotLines) != *got)
-        return "a line break other than CR LF in the output: " + Units(*got);
+    if (aLineEnds == TLineEnds::Keep
+            ? LineEndUnits(*got) != LineEndUnits(aExpected)
+            : Joined(gotLines, aLineEnds == TLineEnds::LF ? u"\n" : u"\r\n") != *got)
+        return "line ends other than the form's in the output: " + Units(*got);
     if (gotLines.size() != expectedLines.size())
         return std::to_string(gotLines.size()) + " lines written, " +
                std::to_string(expectedLines.size()) + " expected";
@@ -354,8 +405,8 @@ std::string Check(const TSetup& aSetup)
     if (!target)
         target = ansi;
 
-    const TOutcome whole = Run(aSetup.text, target, noMark, -1);
-    const TOutcome pieces = Run(aSetup.text, target, noMark, aSetup.pieces);
+    const TOutcome whole = Run(aSetup.text, target, noMark, -1, aSetup.form);
+    const TOutcome pieces = Run(aSetup.text, target, noMark, aSetup.pieces, aSetup.form);
     if (whole.refused != pieces.refused)
         return std::string("refused ") +
                (whole.refused ? "whole but not in pieces" : "in pieces but not whole");
@@ -374,7 +425,7 @@ std::string Check(const TSetup& aSetup)
     TOutcome icu;
     {
         const TIcuOnly icuOnly;
-        icu = Run(aSetup.text, target, noMark, aSetup.pieces);
+        icu = Run(aSetup.text, target, noMark, aSetup.pieces, aSetup.form);
     }
     if (const std::string differs = CompareOutcomes(whole, icu); !differs.empty())
         return "one pass and ICU differ: " + differs;
@@ -405,7 +456,7 @@ std::string CompareOutcomes(const TOutcome& aOne, const TOutcome& aOther)
 
 std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
 {
-    const TExpected reading = ExpectedText(aSetup.text, aOutcome.reading);
+    const TExpected reading = ExpectedText(aSetup.text, aOutcome.reading, aSetup.form.LineEnds);
     if (!reading.why.empty() && reading.text)
         return reading.why;
     if (!reading.text != aOutcome.refused)
@@ -419,7 +470,7 @@ std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
     const std::optional<TText>& expected = reading.text;
     const int64_t replaced = aOutcome.replaced;
 
-    const TTarget form = TargetOf(aSetup.target, aSetup.ansi);
+    const TTarget form = TargetOf(aSetup.target, aSetup.ansi, aSetup.form);
     const std::string_view out = aOutcome.out;
     if (out.substr(0, form.preamble.size()) != form.preamble)
         return "the output does not begin with the target's mark: " + Hex(out);
@@ -428,7 +479,7 @@ std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
         return body.empty() ? "lines were lost" : "text written where there are no lines";
     if (!body.empty() && (body.size() < form.lineBreak.size() ||
                           body.substr(body.size() - form.lineBreak.size()) != form.lineBreak))
-        return "the output does not end with CR LF: " +
+        return "the output does not end with the form's line end: " +
                Hex(body, body.size() - std::min<size_t>(body.size(), 16));
 
     switch (form.kind) {
@@ -461,7 +512,7 @@ std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome)
                    std::to_string(lacking) + " unpaired surrogates in " + form.charset;
         return {};
     }
-    case TTarget::Legacy: return CheckLegacy(form, body, *expected, replaced);
+    case TTarget::Legacy: return CheckLegacy(form, body, *expected, replaced, aSetup.form.LineEnds);
     }
     return {};
 }
@@ -517,7 +568,13 @@ size_t PieceSize(int aPlan, size_t aAt)
 
 std::string CheckTranscode(std::string_view aInput, TAnsiSet aSet)
 {
-    return Check(ReadSetup(aInput, aSet));
+    TSetup setup = ReadSetup(aInput, aSet);
+    for (const TOutputForm& form : kForms) {
+        setup.form = form;
+        if (const std::string broken = Check(setup); !broken.empty())
+            return FormName(form) + ": " + broken;
+    }
+    return {};
 }
 
 } // namespace fuzzcheck

@@ -7,8 +7,12 @@
 // targets and "none"), the ANSI character set and, where that is UTF-8, the
 // legacy code page of the locale, which reads a text without a mark where
 // the detectors are not sure; the second the sizes of the pieces the text
-// is fed in; the rest is the file's content.
+// is fed in; the rest is the file's content. Every input is converted in
+// each output form of kForms (outputform.h): the line ends and the mark
+// take no byte of the input.
 #pragma once
+
+#include "outputform.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +26,15 @@ enum class TAnsiSet {
     Locale,  // the other character sets a locale may have: EUC-JP, KOI8-R...
 };
 
+// The forms every input is converted in: each way of writing line ends,
+// and each choice of mark.
+inline constexpr trovane::TOutputForm kForms[] = {
+    {true, trovane::TLineEnds::CRLF},
+    {false, trovane::TLineEnds::LF},
+    {true, trovane::TLineEnds::Keep},
+    {false, trovane::TLineEnds::Keep},
+};
+
 struct TSetup {
     int target = 0;   // 0-5, or 6 for no target (the ANSI encoding)
     std::string ansi; // the ANSI character set, as a locale names it
@@ -29,6 +42,7 @@ struct TSetup {
     std::string legacy;
     int pieces = 0; // the plan of piece sizes, see PieceSize
     std::string_view text;
+    trovane::TOutputForm form; // how the output is written (not read from the input)
 };
 
 TSetup ReadSetup(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
@@ -60,10 +74,10 @@ std::string CompareOutcomes(const TOutcome& aOne, const TOutcome& aOther);
 // what was broken, or "" when nothing was.
 std::string CheckOutput(const TSetup& aSetup, const TOutcome& aOutcome);
 
-// Runs the conversion three times (whole, and in pieces, the common pairs
-// in one pass; in pieces again through ICU's converters alone), checks that
-// all three agree and every rule the output must keep. Returns what was
-// broken, or "" when nothing was.
+// Runs the conversion three times in each form of kForms (whole, and in
+// pieces, the common pairs in one pass; in pieces again through ICU's
+// converters alone), checks that all three agree and every rule the output
+// must keep. Returns what was broken, or "" when nothing was.
 std::string CheckTranscode(std::string_view aInput, TAnsiSet aSet = TAnsiSet::Windows);
 
 } // namespace fuzzcheck

@@ -38,7 +38,7 @@ void StartMessage(QtMsgType aType, const QMessageLogContext& aContext, const QSt
                  DisplayNamed().c_str());
     std::fflush(stdout);
     std::fflush(stderr);
-    ::_exit(1);
+    ::_exit(2); // as when there is no display at all
 }
 
 } // namespace

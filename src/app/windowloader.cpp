@@ -37,12 +37,12 @@ int OpenWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
     void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::cerr << "trovane: cannot load the window: " << ::dlerror() << '\n';
-        return trovane::ExitFailed;
+        return trovane::ExitBadArgument;
     }
     auto* entry = reinterpret_cast<decltype(&TrovaneWindowMain)>(::dlsym(module, kWindowEntry));
     if (!entry) {
         std::cerr << "trovane: cannot load the window: " << ::dlerror() << '\n';
-        return trovane::ExitFailed;
+        return trovane::ExitBadArgument;
     }
     return entry(aArgc, aArgv, &aStart);
 }

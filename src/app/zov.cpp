@@ -34,12 +34,17 @@ bool HasDisplay()
 int CommandLineMode(const TCommandLine& aLine, int aIndex)
 {
     const std::vector<std::string>& operands = aLine.Operands;
-    if (const std::string note = EncodingArgumentNote(operands.back()); !note.empty())
+    if (const std::string note = CheckEncodingArgument(operands.back()).Note;
+        !note.empty() && !aLine.Quiet)
         std::cerr << note << '\n';
     const std::vector<std::string> files(operands.begin(), operands.end() - 1);
+    TBatchEnvironment environment;
+    environment.WriteReport = !aLine.NoReport;
+    environment.Form = aLine.Form;
     if (aLine.Check)
-        return RunCheck(files, aIndex, {}, std::cout, std::cerr, aLine.From);
-    return RunCommandLine(files, aIndex, {}, std::cout, std::cerr, aLine.From);
+        return RunCheck(files, aIndex, environment, std::cout, std::cerr, aLine.From);
+    return RunCommandLine(files, aIndex, environment, std::cout, std::cerr, aLine.From,
+                          aLine.Quiet);
 }
 
 int UsageError(const std::string& aError)
@@ -107,8 +112,15 @@ int TrovaneMain(int argc, char** argv)
     } catch (const EConvertError& error) {
         start.ArgumentError = error.what();
     }
-    if (start.ArgumentError.empty())
+    if (const std::string refusal = CheckEncodingArgument(line.Operands.back()).Refusal;
+        !refusal.empty())
+        return UsageError(refusal);
+    if (start.ArgumentError.empty()) {
+        if (const std::string refusal = NoMarkRefusal(start.EncodingIndex);
+            !line.Form.Mark && !refusal.empty())
+            return UsageError(refusal);
         return CommandLineMode(line, start.EncodingIndex);
+    }
     if (line.AnyOption)
         return UsageError(start.ArgumentError);
     std::cerr << "trovane: " << start.ArgumentError << '\n';

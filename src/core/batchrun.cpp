@@ -171,6 +171,7 @@ std::vector<TFileOutcome> CheckBatch(const std::vector<TFileEntry>& aEntries, in
         met.Add(id, outcomes.size());
         TConvertOptions options;
         options.CheckOnly = true;
+        options.Form = aEnvironment.Form;
         outcomes.push_back({entry.FileName,
                             ConvertFileEncoding(entry.FileName, target ? target : aEnvironment.Ansi,
                                                 PolicyFor(entry, aEnvironment), options)});
@@ -229,6 +230,7 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             TConvertOptions options{aControl, &folderSyncs};
             options.Notices = aEnvironment.Notices;
             options.Undo = undo.get();
+            options.Form = aEnvironment.Form;
             outcome.Conversion = ConvertFileEncoding(entry.FileName, target ? target : ansi,
                                                      PolicyFor(entry, aEnvironment), options);
             if (aControl && aControl->Stopped())
@@ -260,6 +262,8 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     report.push_back(u"Encoding Convertation stopped at " + texts.DateTime(aEnvironment.Now()));
     report.push_back(u"Files Count " + ToText(static_cast<long long>(result.Files.size())));
 
+    if (!aEnvironment.WriteReport)
+        return result;
     const std::string name = ReportFileName(aEnvironment.Now(), texts, ansi);
     const TBytes bytes = TBytes(ansi->GetPreamble()) + ansi->GetBytes(JoinLines(report));
     for (const std::string& folder : aEnvironment.ReportFolders) {

@@ -41,12 +41,17 @@ struct TBatchEnvironment {
     std::function<std::tm()> Now = LocalNow;
     // Folders tried in order for the report; a missing one is created.
     std::vector<std::string> ReportFolders = DefaultReportFolders();
+    // Whether the run writes its report (trovane --no-report: not).
+    bool WriteReport = true;
     // Told what the run does to files it was not given: the interrupted
     // rewrites it finishes in the folders it converts in. Nothing where
     // null.
     std::ostream* Notices = nullptr;
     // Whether what the run replaces is kept, so that it can be undone.
     bool KeepForUndo = true;
+    // How every file is written: its target's mark or none, and the line
+    // ends (--no-mark, --line-ends).
+    TOutputForm Form = {};
 
     static std::tm LocalNow();
     // The executable's folder, then the user's state folder; only the

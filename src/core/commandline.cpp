@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "errors.h"
+#include "reading.h"
 #include "shownames.h"
 #include "undo.h"
 
@@ -37,20 +38,133 @@ int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar)
     return aIndexSoFar;
 }
 
-std::string EncodingArgumentNote(const std::string& aArgument)
+namespace {
+
+constexpr const char* kTargetWords =
+    "-ansi, -ascii, -unicode, -unicodebigendian, -utf-8 or a number 0-5";
+
+// The word of the target that aEncoding is, or "".
+std::string TargetWordOf(const TEncoding& aEncoding, const TEncoding* aAnsi)
 {
-    const TText word = LowerStr(FromLocal(aArgument));
-    if (IsDigits(word) || WordIndex(word) >= 0)
-        return {};
-    std::string note = "trovane: '" + aArgument + "' is not an encoding name; writing " +
-                       std::string(TargetName(kUTF7Target));
-    struct stat status {};
-    if (::stat(aArgument.c_str(), &status) == 0)
-        note += " (it names a file: was the encoding left out?)";
-    return note;
+    if (&aEncoding == aAnsi || aEncoding.CodePage() == aAnsi->CodePage())
+        return aEncoding.CodePage() == TEncoding::UTF8()->CodePage() ? "-utf-8" : "-ansi";
+    for (int i = 0; i < TargetEncodingCount; ++i) {
+        const TEncoding* target = TargetEncoding(i, aAnsi);
+        if (target && target->CodePage() == aEncoding.CodePage() && !kTargets[i].Word.empty())
+            return std::string(kTargets[i].Word.begin(), kTargets[i].Word.end());
+    }
+    // UTF-16 without a stated byte order is written little endian here.
+    if (aEncoding.Name() == "UTF-16")
+        return "-unicode";
+    return {};
 }
 
-std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi)
+// aWord lower-cased, without leading dashes and without the dashes,
+// underscores and spaces inside: the shape a word was meant to have.
+std::string Shape(std::string_view aWord)
+{
+    while (!aWord.empty() && aWord.front() == '-')
+        aWord.remove_prefix(1);
+    std::string shape;
+    for (const char c : aWord)
+        if (c != '-' && c != '_' && c != ' ')
+            shape += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return shape;
+}
+
+// At most one letter added, dropped, changed, or two swapped.
+bool OneSlipApart(const std::string& aOne, const std::string& aOther)
+{
+    const std::string& longer = aOne.size() >= aOther.size() ? aOne : aOther;
+    const std::string& shorter = aOne.size() >= aOther.size() ? aOther : aOne;
+    if (longer.size() - shorter.size() > 1)
+        return false;
+    size_t head = 0;
+    while (head < shorter.size() && shorter[head] == longer[head])
+        ++head;
+    if (longer.size() != shorter.size())
+        return longer.compare(head + 1, std::string::npos, shorter, head) == 0;
+    if (head == shorter.size())
+        return true;
+    if (longer.compare(head + 1, std::string::npos, shorter, head + 1) == 0)
+        return true;
+    return head + 1 < shorter.size() && longer[head] == shorter[head + 1] &&
+           longer[head + 1] == shorter[head] &&
+           longer.compare(head + 2, std::string::npos, shorter, head + 2) == 0;
+}
+
+} // namespace
+
+TEncodingArgumentCheck CheckEncodingArgument(const std::string& aArgument, const TEncoding* aAnsi)
+{
+    TEncodingArgumentCheck check;
+    const TText word = LowerStr(FromLocal(aArgument));
+    if (IsDigits(word) || WordIndex(word) >= 0 || aArgument.empty())
+        return check;
+    const std::string quoted = "'" + aArgument + "'";
+    // A number with a sign.
+    const std::string_view digits =
+        std::string_view(aArgument).substr(aArgument[0] == '-' || aArgument[0] == '+' ? 1 : 0);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
+        check.Refusal = quoted + " is not a target: the targets are " + kTargetWords;
+        return check;
+    }
+    // The encoding left out: the last file taken for it.
+    struct stat status {};
+    if (::lstat(aArgument.c_str(), &status) == 0) {
+        check.Refusal = quoted + " names a file, not an encoding: was the encoding left out? (" +
+                        kTargetWords + ")";
+        return check;
+    }
+    // An encoding's name: one of the targets by another name, or one that
+    // is not a target. UTF-7 is what any other word means anyway.
+    const std::string shape = Shape(aArgument);
+    const std::string bare =
+        aArgument.substr(std::min(aArgument.find_first_not_of('-'), aArgument.size()));
+    const TEncoding* named = nullptr;
+    for (const std::string& name : {bare, shape}) {
+        try {
+            if (!name.empty() && (named = StatedEncoding(name)))
+                break;
+        } catch (const Exception&) {
+        }
+    }
+    if (named && named->CodePage() != TEncoding::UTF7()->CodePage()) {
+        const std::string meant = TargetWordOf(*named, aAnsi);
+        check.Refusal = meant.empty()
+                            ? quoted + " names " + EncodingShownName(*named) +
+                                  ", which is not a target: the targets are " + kTargetWords
+                            : quoted + " is not an encoding word: did you mean " + meant + "?";
+        return check;
+    }
+    if (named)
+        return check; // UTF-7 by its name: nothing to tell
+    // One of the words, misspelt.
+    for (int i = 0; i < TargetEncodingCount; ++i) {
+        const std::u16string_view target = kTargets[i].Word;
+        const std::string meant(target.begin(), target.end());
+        if (!meant.empty() && shape.size() >= 3 && OneSlipApart(shape, Shape(meant))) {
+            check.Refusal = quoted + " is not an encoding word: did you mean " + meant + "?";
+            return check;
+        }
+    }
+    check.Note = "trovane: " + quoted + " is not an encoding name; writing " +
+                 std::string(TargetName(kUTF7Target));
+    return check;
+}
+
+std::string NoMarkRefusal(int aEncodingIndex, const TEncoding* aAnsi)
+{
+    const int index = IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget;
+    const int codePage = TargetEncoding(index, aAnsi)->CodePage();
+    if (codePage != TEncoding::Unicode()->CodePage() &&
+        codePage != TEncoding::BigEndianUnicode()->CodePage())
+        return {};
+    return "--no-mark: " + std::string(TargetName(index)) +
+           " needs its byte-order mark, which tells its byte order";
+}
+
+std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi, const TOutputForm& aForm)
 {
     const int index = IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget;
     const TEncoding* target = TargetEncoding(index, aAnsi);
@@ -58,7 +172,9 @@ std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi)
     if (index == kAnsiTarget)
         text += " (" + EncodingShownName(*target) + ")";
     if (!target->GetPreamble().empty())
-        text += " with its mark";
+        text += aForm.Mark ? " with its mark" : " without a mark";
+    if (aForm.LineEnds == TLineEnds::LF)
+        text += ", with LF line ends";
     return text;
 }
 
@@ -93,7 +209,7 @@ void TellReading(std::ostream& aErr, const std::string& aShown, const TConversio
 
 TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncodingIndex,
                            const TBatchEnvironment& aEnvironment, std::ostream& aOut,
-                           std::ostream& aErr, const TEncoding* aFrom)
+                           std::ostream& aErr, const TEncoding* aFrom, bool aQuiet)
 {
     TBatchEnvironment environment = aEnvironment;
     if (!environment.Notices)
@@ -109,8 +225,12 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
         const int64_t replaced = conversion.Replaced;
         // One line each, whatever the name holds.
         const std::string shown = ShowFileNameBytes(file.FileName, aEnvironment.Ansi);
-        TellReading(aErr, shown, conversion, aFrom);
+        // Quiet, only what went wrong or was lost is told.
+        if (!aQuiet || conversion.Failed())
+            TellReading(aErr, shown, conversion, aFrom);
         if (!conversion.SameAs.empty()) {
+            if (aQuiet)
+                continue;
             aErr << "trovane: " << shown << ": same file as "
                  << ShowFileNameBytes(conversion.SameAs, aEnvironment.Ansi) << ": converted once\n";
         } else if (conversion.Failed()) {
@@ -123,7 +243,10 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
             aErr << '\n';
             status = ExitFailed;
         } else if (conversion.Already) {
-            aErr << "trovane: " << shown << ": " << AlreadyText(aEncodingIndex, aEnvironment.Ansi)
+            if (aQuiet)
+                continue;
+            aErr << "trovane: " << shown << ": "
+                 << AlreadyText(aEncodingIndex, aEnvironment.Ansi, aEnvironment.Form)
                  << ": left as it was\n";
         } else if (replaced > 0) {
             aErr << "trovane: " << shown << ": " << replaced
@@ -134,11 +257,12 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
             aErr << "trovane: " << shown << ": converted without a way back: "
                  << ShowFileNameBytes(conversion.NotKept, aEnvironment.Ansi) << '\n';
     }
-    if (result.ReportPath.empty()) {
+    if (aEnvironment.WriteReport && result.ReportPath.empty()) {
         aErr << "trovane: cannot write the report: "
              << ShowFileNameBytes(result.ReportError, aEnvironment.Ansi) << '\n';
-        status = ExitFailed;
-    } else {
+        if (status == ExitConverted)
+            status = ExitOutputLost;
+    } else if (aEnvironment.WriteReport) {
         aOut << result.ReportPath << '\n';
     }
     aOut.flush();

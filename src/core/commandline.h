@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batchrun.h"
+#include "outputform.h"
 
 #include <iosfwd>
 #include <string>
@@ -18,15 +19,29 @@ namespace trovane {
 // above 2147483647 and for the empty text; aIndexSoFar is then 0.
 int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar);
 
-// The line to tell on standard error when the encoding argument (as given,
-// in the locale's character set) is neither one of the five words nor a
-// number, so that it silently means UTF-7; empty when it is one of them.
-std::string EncodingArgumentNote(const std::string& aArgument);
+// What the command line makes of its last argument, the encoding, as given
+// in the locale's character set. A word that surely means something else
+// than UTF-7 is refused: a file's name (the encoding left out), a signed
+// number, an encoding's name ("utf8", "latin1", "cp1251": the target it
+// means suggested where there is one), or one of the words misspelt
+// ("-utf8", "utf-8", "--ascii", "-unicod"). Any other word means UTF-7, and
+// is told.
+struct TEncodingArgumentCheck {
+    std::string Refusal; // why it is refused ("'-utf8' ... did you mean -utf-8?")
+    std::string Note;    // the line telling that it means UTF-7
+};
+TEncodingArgumentCheck CheckEncodingArgument(const std::string& aArgument,
+                                             const TEncoding* aAnsi = TEncoding::Ansi());
+
+// Why --no-mark cannot go with the target at aEncodingIndex (a UTF-16
+// target, whose mark tells its byte order); empty where it can.
+std::string NoMarkRefusal(int aEncodingIndex, const TEncoding* aAnsi = TEncoding::Ansi());
 
 enum TExitStatus {
     ExitConverted = 0,   // every file converted, the report written
     ExitFailed = 1,      // a file was not converted, or no report
-    ExitBadArgument = 2, // an unusable command line
+    ExitBadArgument = 2, // an unusable command line; nothing done
+    ExitOutputLost = 3,  // the files done, but the report or output lost
 };
 
 // Converts aFiles into aEncodingIndex in one batch run, each file without a
@@ -37,7 +52,8 @@ enum TExitStatus {
 // to aOut.
 TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncodingIndex,
                            const TBatchEnvironment& aEnvironment, std::ostream& aOut,
-                           std::ostream& aErr, const TEncoding* aFrom = nullptr);
+                           std::ostream& aErr, const TEncoding* aFrom = nullptr,
+                           bool aQuiet = false);
 
 // trovane --check: writes nothing, and prints to aOut one line per file,
 // tab-separated: the name, how it would be read ("-" where it would not
@@ -57,7 +73,8 @@ TExitStatus RunUndo(bool aCheckOnly, std::ostream& aOut, std::ostream& aErr,
                     const TEncoding* aCharset = TEncoding::Ansi());
 
 // "already UTF-8 with its mark", "already ASCII": what a file already in the
-// target at aEncodingIndex is, for messages.
-std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi);
+// target at aEncodingIndex is, for messages; a form other than the default
+// is told too ("already UTF-8 without a mark, with LF line ends").
+std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi, const TOutputForm& aForm = {});
 
 } // namespace trovane

@@ -125,7 +125,7 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
     TWriterSink sink(writer ? &*writer : nullptr);
     TTranscodeResult transcoded;
     try {
-        transcoded = Transcode(source, sink, aEncoding, aPolicy);
+        transcoded = Transcode(source, sink, aEncoding, aPolicy, aOptions.Form);
         source.CheckIn(); // the last piece, written: a stop still leaves the file
     } catch (const EWriteError&) {
         aResult.Sizes.Value1 = reader.Size(); // the file was read; the save failed

@@ -1,6 +1,7 @@
 // The conversion of one file, in place, into a target encoding.
 #pragma once
 
+#include "outputform.h"
 #include "reading.h"
 #include "textcodec.h"
 
@@ -75,11 +76,15 @@ struct TConvertOptions {
     // The run that keeps what the conversion replaces, for the way back;
     // none where null.
     TUndoRun* Undo = nullptr;
+    // Whether the target's mark is written and what becomes of the line
+    // ends; by default the mark and CR LF after every line.
+    TOutputForm Form = {};
 };
 
 // Reads aFileName (as reading.h says: its mark, else aPolicy) and writes it
-// back in aEncoding with that encoding's mark and CR LF after every line;
-// a file that already holds exactly that is left as it is. Never throws: a
+// back in aEncoding in the form aOptions.Form asks for (by default that
+// encoding's mark and CR LF after every line); a file that already holds
+// exactly that is left as it is. Never throws: a
 // step that fails ends the conversion, the sizes it did not reach stay 0,
 // and the file is left as it was.
 TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,

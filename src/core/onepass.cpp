@@ -9,9 +9,23 @@ namespace trovane {
 
 using namespace onepass;
 
+namespace {
+
+std::string LineEndOf(const std::string& aCRLF, TLineEnds aLineEnds)
+{
+    switch (aLineEnds) {
+    case TLineEnds::CRLF: return aCRLF;
+    case TLineEnds::LF: return aCRLF.substr(aCRLF.size() / 2); // the second of two units
+    case TLineEnds::Keep: return {};
+    }
+    return aCRLF;
+}
+
+} // namespace
+
 TOnePassConverter::TOnePassConverter(const TEncoding& aSource, const TEncoding& aTarget,
-                                     std::string aLineEnd)
-    : fSource(aSource), fTarget(aTarget), fLineEnd(std::move(aLineEnd))
+                                     const std::string& aCRLF, TLineEnds aLineEnds)
+    : fSource(aSource), fTarget(aTarget), fLineEnd(LineEndOf(aCRLF, aLineEnds))
 {
 }
 
@@ -83,6 +97,7 @@ void TOnePassConverter::Feed(const char* aData, size_t aSize, bool aLast, TOutBu
         Keep(in + used, aSize - used);
     }
     if (aLast) {
+        // Kept line ends add nothing: the line end is empty.
         if (fOpenLine)
             aOut.Append(fLineEnd);
         fOpenLine = false;
@@ -95,9 +110,10 @@ namespace {
 
 template <class TSource, class TTarget>
 std::unique_ptr<TOnePassConverter> Make(const TEncoding& aSource, const TEncoding& aTarget,
-                                        TSource aFrom, TTarget aTo)
+                                        TSource aFrom, TTarget aTo, TLineEnds aLineEnds)
 {
-    return std::make_unique<TOnePassLoop<TSource, TTarget>>(aSource, aTarget, aFrom, aTo);
+    return std::make_unique<TOnePassLoop<TSource, TTarget>>(aSource, aTarget, aFrom, aTo,
+                                                            aLineEnds);
 }
 
 // Sources and targets, by kind.
@@ -116,19 +132,19 @@ TKind KindOf(const TEncoding& aEncoding, const codecs::TSingleByteTables*& aTabl
 
 template <class TSource>
 std::unique_ptr<TOnePassConverter> MakeFor(const TEncoding& aSource, const TEncoding& aTarget,
-                                           TSource aFrom)
+                                           TSource aFrom, TLineEnds aLineEnds)
 {
     const codecs::TSingleByteTables* tables = nullptr;
     switch (KindOf(aTarget, tables)) {
-    case TKind::UTF8: return Make(aSource, aTarget, aFrom, TToUTF8{});
-    case TKind::UTF16LE: return Make(aSource, aTarget, aFrom, TToUTF16<false>{});
-    case TKind::UTF16BE: return Make(aSource, aTarget, aFrom, TToUTF16<true>{});
+    case TKind::UTF8: return Make(aSource, aTarget, aFrom, TToUTF8{}, aLineEnds);
+    case TKind::UTF16LE: return Make(aSource, aTarget, aFrom, TToUTF16<false>{}, aLineEnds);
+    case TKind::UTF16BE: return Make(aSource, aTarget, aFrom, TToUTF16<true>{}, aLineEnds);
     case TKind::SingleByte:
         // A code page without bytes for CR and LF would need look-alikes for
         // them; ICU's path knows how.
         if (!tables->writesLineEnds)
             return nullptr;
-        return Make(aSource, aTarget, aFrom, TToSingleByte{tables});
+        return Make(aSource, aTarget, aFrom, TToSingleByte{tables}, aLineEnds);
     case TKind::None: return nullptr;
     }
     return nullptr;
@@ -136,15 +152,15 @@ std::unique_ptr<TOnePassConverter> MakeFor(const TEncoding& aSource, const TEnco
 
 } // namespace
 
-std::unique_ptr<TOnePassConverter> MakeOnePassConverter(const TEncoding& aSource,
-                                                        const TEncoding& aTarget)
+std::unique_ptr<TOnePassConverter>
+MakeOnePassConverter(const TEncoding& aSource, const TEncoding& aTarget, TLineEnds aLineEnds)
 {
     const codecs::TSingleByteTables* tables = nullptr;
     switch (KindOf(aSource, tables)) {
-    case TKind::UTF8: return MakeFor(aSource, aTarget, TFromUTF8{});
-    case TKind::UTF16LE: return MakeFor(aSource, aTarget, TFromUTF16<false>{});
-    case TKind::UTF16BE: return MakeFor(aSource, aTarget, TFromUTF16<true>{});
-    case TKind::SingleByte: return MakeFor(aSource, aTarget, TFromSingleByte{tables});
+    case TKind::UTF8: return MakeFor(aSource, aTarget, TFromUTF8{}, aLineEnds);
+    case TKind::UTF16LE: return MakeFor(aSource, aTarget, TFromUTF16<false>{}, aLineEnds);
+    case TKind::UTF16BE: return MakeFor(aSource, aTarget, TFromUTF16<true>{}, aLineEnds);
+    case TKind::SingleByte: return MakeFor(aSource, aTarget, TFromSingleByte{tables}, aLineEnds);
     case TKind::None: return nullptr;
     }
     return nullptr;

@@ -1,7 +1,7 @@
 // The conversion of the common pairs of encodings in one pass per piece:
 // from the source's bytes straight to the target's, line ends normalised
-// on the way, for UTF-8, UTF-16 in either byte order and single-byte code
-// pages on either side.
+// (or kept) on the way, for UTF-8, UTF-16 in either byte order and
+// single-byte code pages on either side.
 //
 // ICU's converters, the line rules and the encoders of the other files do
 // the same job in three passes over two UTF-16 buffers, one character per
@@ -16,6 +16,7 @@
 #pragma once
 
 #include "outbuffer.h"
+#include "outputform.h"
 #include "textcodec.h"
 
 #include <cstdint>
@@ -48,13 +49,18 @@ public:
     uint8_t* Substitute(uint8_t* aOut);
 
 protected:
-    TOnePassConverter(const TEncoding& aSource, const TEncoding& aTarget, std::string aLineEnd);
+    // aCRLF is CR LF in the target; aLineEnds says what is written of it.
+    TOnePassConverter(const TEncoding& aSource, const TEncoding& aTarget, const std::string& aCRLF,
+                      TLineEnds aLineEnds);
 
     // Converts the whole characters of [aIn, aIn + aSize) into aOut and
     // returns how many bytes they took: the rest is the start of a character
     // that the next piece completes. With aLast nothing is left.
     virtual size_t Run(const uint8_t* aIn, size_t aSize, bool aLast, TOutBuffer& aOut) = 0;
     [[noreturn]] void Refuse() const;
+    // The line end in the target: CR LF, LF, or nothing where the line ends
+    // are kept as they are.
+    const std::string& LineEnd() const { return fLineEnd; }
 
     bool fSkipLF = false;   // the last character was a CR; an LF next is its own
     bool fOpenLine = false; // characters have come since the last line end
@@ -64,7 +70,7 @@ private:
 
     const TEncoding& fSource;
     const TEncoding& fTarget;
-    std::string fLineEnd; // CR LF in the target
+    std::string fLineEnd; // see LineEnd
     int64_t fReplaced = 0;
     // The start of a character cut by the end of a piece.
     static constexpr size_t kLongestCarry = 4;
@@ -73,9 +79,11 @@ private:
     std::unordered_map<int32_t, std::string_view> fReplacements; // looked up before
 };
 
-// The converter from aSource (read after its mark) to aTarget, or null when
-// the pair is not one of those converted in one pass.
+// The converter from aSource (read after its mark) to aTarget, writing the
+// line ends aLineEnds asks for, or null when the pair is not one of those
+// converted in one pass.
 std::unique_ptr<TOnePassConverter> MakeOnePassConverter(const TEncoding& aSource,
-                                                        const TEncoding& aTarget);
+                                                        const TEncoding& aTarget,
+                                                        TLineEnds aLineEnds = TLineEnds::CRLF);
 
 } // namespace trovane

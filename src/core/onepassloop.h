@@ -43,13 +43,14 @@ constexpr size_t kSlack = std::max<size_t>(ascii::kRunOverwrite, 2 * kWindowUnit
 template <class TSource, class TTarget>
 class TOnePassLoop final : public TOnePassConverter {
 public:
-    TOnePassLoop(const TEncoding& aSource, const TEncoding& aTarget, TSource aFrom, TTarget aTo)
-        : TOnePassConverter(aSource, aTarget, aTo.LineEnd()), fFrom(aFrom), fTo(aTo),
-          fRuns(aFrom.AsciiSame() && aTo.AsciiSame())
+    TOnePassLoop(const TEncoding& aSource, const TEncoding& aTarget, TSource aFrom, TTarget aTo,
+                 TLineEnds aLineEnds)
+        : TOnePassConverter(aSource, aTarget, aTo.LineEnd(), aLineEnds), fFrom(aFrom), fTo(aTo),
+          fRuns(aFrom.AsciiSame() && aTo.AsciiSame()), fLineRules(aLineEnds != TLineEnds::Keep)
     {
-        const std::string lineEnd = aTo.LineEnd();
-        std::memcpy(fLineEndBytes, lineEnd.data(), std::min(lineEnd.size(), sizeof fLineEndBytes));
-        std::memcpy(&fLineEndWord, fLineEndBytes, sizeof fLineEndWord);
+        const std::string& lineEnd = LineEnd();
+        std::memcpy(&fLineEndWord, lineEnd.data(), std::min(lineEnd.size(), sizeof fLineEndWord));
+        fLineEndLength = static_cast<uint32_t>(lineEnd.size());
         if constexpr (kSingleByteSource)
             FillQuickTable();
     }
@@ -80,10 +81,11 @@ private:
                                                                                        aOut);
     }
 
+    // The whole word is stored, the room for a character allows it.
     uint8_t* PutLineEnd(uint8_t* aOut) const
     {
-        std::memcpy(aOut, fLineEndBytes, 2 * kOut);
-        return aOut + 2 * kOut;
+        std::memcpy(aOut, &fLineEndWord, sizeof fLineEndWord);
+        return aOut + fLineEndLength;
     }
 
     // One character at a time from aIn up to aLimit (or just past it, for a
@@ -95,6 +97,7 @@ private:
         const uint8_t* in = aIn;
         uint8_t* out = aOut;
         bool open = aState.open;
+        const bool lineRules = fLineRules;
         if (in == aState.afterCR && static_cast<size_t>(aEnd - in) >= kIn &&
             fFrom.First(in) == '\n')
             in += kIn;
@@ -109,8 +112,10 @@ private:
                 if (in >= aLimit)
                     break;
             }
+            // Where the line ends are kept, CR and LF are characters like
+            // any other.
             uint32_t c = 0;
-            if (static_cast<size_t>(aEnd - in) >= kIn &&
+            if (lineRules && static_cast<size_t>(aEnd - in) >= kIn &&
                 ((c = fFrom.First(in)) == '\r' || c == '\n')) {
                 out = PutLineEnd(out);
                 in += kIn;
@@ -241,6 +246,9 @@ private:
         uint8_t* out = aOut;
         const uint8_t* afterCR = aState.afterCR;
         bool open = true;
+        const bool lineRules = fLineRules;
+        const uint32_t lineEndWord = fLineEndWord;
+        const uint32_t lineEndLength = fLineEndLength;
         size_t done = 0; // units of the window written
         while (mask) {
             const size_t at = static_cast<size_t>(__builtin_ctzll(mask));
@@ -268,10 +276,10 @@ private:
                 if (read.slow | written.slow)
                     return false;
                 units = read.size;
-                cr = read.value == '\r';
-                lf = read.value == '\n';
-                word = Pick(cr | lf, fLineEndWord, written.value);
-                length = Pick<uint32_t>(cr | lf, 2 * kOut, written.size);
+                cr = lineRules & (read.value == '\r');
+                lf = lineRules & (read.value == '\n');
+                word = Pick(cr | lf, lineEndWord, written.value);
+                length = Pick<uint32_t>(cr | lf, lineEndLength, written.size);
             }
             const bool lineEnd = cr | lf;
             length = Pick<uint32_t>(lf & (where == afterCR), 0, length);
@@ -335,9 +343,10 @@ private:
 
     TSource fFrom;
     TTarget fTo;
-    bool fRuns;                    // ASCII is itself on both sides
-    uint8_t fLineEndBytes[4] = {}; // CR LF in the target
-    uint32_t fLineEndWord = 0;     // the same as one word
+    bool fRuns;                  // ASCII is itself on both sides
+    bool fLineRules;             // line ends are normalised, not kept
+    uint32_t fLineEndWord = 0;   // the line end in the target (LineEnd()) as one word
+    uint32_t fLineEndLength = 0; // its bytes
 
     // From a single-byte code page, the quick way looks each byte up in
     // one table of what it becomes in the target.
@@ -361,9 +370,9 @@ private:
             entry.word = written.value;
             entry.length = static_cast<uint8_t>(written.size);
             entry.kind = read.slow || written.slow ? kSlow : 0;
-            if (entry.kind != kSlow && (c == '\r' || c == '\n')) {
+            if (entry.kind != kSlow && fLineRules && (c == '\r' || c == '\n')) {
                 entry.word = fLineEndWord;
-                entry.length = 2 * kOut;
+                entry.length = static_cast<uint8_t>(fLineEndLength);
                 entry.kind = c == '\r' ? kCR : kLF;
             }
         }

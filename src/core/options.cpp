@@ -16,6 +16,14 @@ constexpr TOptionSpec kOptions[] = {
      "write nothing: tell for each file how it would be read\n"
      "and what the target would make of it; with --undo, what\n"
      "undoing would do"},
+    {"--no-mark", "", "",
+     "write no byte-order mark (UTF-8, and -ansi where that is\n"
+     "UTF-8); the UTF-16 targets need theirs"},
+    {"--line-ends", "", "WHICH",
+     "crlf (the default): CR LF after every line; lf: LF after\n"
+     "every line; keep: every line end as it is"},
+    {"--quiet", "", "", "tell only what failed or was lost on standard error"},
+    {"--no-report", "", "", "write no report (and print no path)"},
     {"--undo", "", "",
      "put back the files of the last run not yet undone, each\n"
      "where it still holds what the run wrote, and exit"},
@@ -91,6 +99,23 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& aArguments)
                 line.Error = error.Reason() + " for --from (trovane --list-encodings lists them)";
                 return line;
             }
+        } else if (name == "--no-mark") {
+            line.Form.Mark = false;
+        } else if (name == "--line-ends") {
+            if (value == "crlf") {
+                line.Form.LineEnds = TLineEnds::CRLF;
+            } else if (value == "lf") {
+                line.Form.LineEnds = TLineEnds::LF;
+            } else if (value == "keep") {
+                line.Form.LineEnds = TLineEnds::Keep;
+            } else {
+                line.Error = "'" + value + "' is not a line end for --line-ends (crlf, lf, keep)";
+                return line;
+            }
+        } else if (name == "--quiet") {
+            line.Quiet = true;
+        } else if (name == "--no-report") {
+            line.NoReport = true;
         } else if (name == "--check") {
             line.Check = true;
         } else if (name == "--list-encodings") {

@@ -3,6 +3,8 @@
 // A call that passes none is read exactly as before: FILE... ENCODING.
 #pragma once
 
+#include "outputform.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ std::span<const TOptionSpec> CommandLineOptions();
 // A command line, read.
 struct TCommandLine {
     const TEncoding* From = nullptr; // --from: null to detect
+    TOutputForm Form;                // --no-mark, --line-ends
+    bool Quiet = false;              // --quiet
+    bool NoReport = false;           // --no-report
     bool Check = false;              // --check
     bool ListEncodings = false;      // --list-encodings
     bool ForgetInterrupted = false;  // --forget-interrupted

@@ -27,6 +27,7 @@ void AppendEscapes(std::string_view aBytes, TText& aOut)
         case '\n': aOut += u"\\n"; break;
         case '\r': aOut += u"\\r"; break;
         case '\t': aOut += u"\\t"; break;
+        case '\\': aOut += u"\\\\"; break;
         default: {
             const auto value = static_cast<unsigned char>(byte);
             aOut += u"\\x";
@@ -51,7 +52,7 @@ TText ShowFileName(std::string_view aName, const TEncoding* aCharset)
         // No converter: plain ASCII is shown, every other byte escaped.
         for (const char byte : aName) {
             const auto value = static_cast<unsigned char>(byte);
-            if (value >= 0x20 && value < 0x7F)
+            if (value >= 0x20 && value < 0x7F && value != '\\')
                 shown += static_cast<char16_t>(value);
             else
                 AppendEscapes(std::string_view(&byte, 1), shown);
@@ -72,7 +73,7 @@ TText ShowFileName(std::string_view aName, const TEncoding* aCharset)
             ucnv_reset(converter.get());
             continue;
         }
-        if (MustEscape(character)) {
+        if (MustEscape(character) || character == '\\') {
             AppendEscapes(std::string_view(begin, static_cast<size_t>(at - begin)), shown);
             continue;
         }

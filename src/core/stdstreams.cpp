@@ -49,7 +49,8 @@ int FinishStandardStreams(int aStatus)
         std::cerr << "trovane: cannot write to standard output"
                   << (error ? ": " + Exception("", error).Reason() : std::string()) << '\n';
     const bool errFlushed = Flushed(std::cerr, stderr, error);
-    return outFlushed && errFlushed ? aStatus : (aStatus == 0 ? 1 : aStatus);
+    // The work is done; what tells of it is lost.
+    return outFlushed && errFlushed ? aStatus : (aStatus == 0 ? 3 : aStatus);
 }
 
 } // namespace trovane

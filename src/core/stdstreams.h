@@ -11,7 +11,7 @@ namespace trovane {
 void HoldStandardDescriptors();
 
 // Flushes standard output and standard error (the C++ streams and the C
-// ones beneath them) and returns the exit status: aStatus, or 1 in place
+// ones beneath them) and returns the exit status: aStatus, or 3 in place
 // of 0 when anything written to either was lost (a full disk, a closed
 // file). A failure on standard output is told on standard error.
 int FinishStandardStreams(int aStatus);

@@ -76,7 +76,7 @@ int StrToInt(std::u16string_view aText)
         valid = value <= 2147483647LL;
     }
     if (!valid)
-        throw EConvertError("''" + ToLocal(aText) + "'' is not a valid integer value.");
+        throw EConvertError("'" + ToLocal(aText) + "' is not a valid integer value.");
     return static_cast<int>(value);
 }
 

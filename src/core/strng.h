@@ -19,7 +19,7 @@ TText LowerStr(std::u16string_view aText);
 // aText with every occurrence of aOld replaced by aNew.
 TText ReplaceAll(std::u16string_view aText, std::u16string_view aOld, std::u16string_view aNew);
 // The decimal value of a text of digits; EConvertError
-// "''<text>'' is not a valid integer value." when it is empty, not all
+// "'<text>' is not a valid integer value." when it is empty, not all
 // digits, or above 2147483647.
 int StrToInt(std::u16string_view aText);
 

@@ -40,6 +40,11 @@ TText JoinLines(const std::vector<TText>& aLines, std::u16string_view aLineBreak
 
 void TLineBreakNormalizer::Feed(const char16_t* aData, size_t aSize, TText& aOut)
 {
+    if (fLineEnds == TLineEnds::Keep) {
+        aOut.append(aData, aSize);
+        return;
+    }
+    const bool crlf = fLineEnds == TLineEnds::CRLF;
     // At most one extra unit per input unit (a lone CR or LF grows to two).
     const char16_t* in = aData;
     const char16_t* end = aData + aSize;
@@ -63,7 +68,8 @@ void TLineBreakNormalizer::Feed(const char16_t* aData, size_t aSize, TText& aOut
         }
         if (in == end)
             break;
-        *out++ = u'\r';
+        if (crlf)
+            *out++ = u'\r';
         *out++ = u'\n';
         fOpenLine = false;
         if (*in++ == u'\r') {
@@ -79,7 +85,7 @@ void TLineBreakNormalizer::Feed(const char16_t* aData, size_t aSize, TText& aOut
 void TLineBreakNormalizer::Finish(TText& aOut)
 {
     if (fOpenLine)
-        aOut += u"\r\n";
+        aOut += fLineEnds == TLineEnds::CRLF ? u"\r\n" : u"\n";
     fOpenLine = false;
     fSkipLF = false;
 }

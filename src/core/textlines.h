@@ -1,8 +1,9 @@
 // The line rules shared by every text: CR LF, a lone LF and a lone CR each
 // end one line (LF CR ends two), and every line is written back followed by
-// CR LF, the last one included.
+// CR LF (or LF, as the output form asks), the last one included.
 #pragma once
 
+#include "outputform.h"
 #include "textcodec.h"
 
 #include <string_view>
@@ -17,16 +18,20 @@ std::vector<TText> SplitLines(std::u16string_view aText);
 // Every line followed by aLineBreak; no lines give the empty text.
 TText JoinLines(const std::vector<TText>& aLines, std::u16string_view aLineBreak = u"\r\n");
 
-// SplitLines followed by JoinLines with CR LF, done piece by piece on a
-// stream of code units without holding the lines.
+// SplitLines followed by JoinLines with CR LF (or LF), done piece by piece
+// on a stream of code units without holding the lines. TLineEnds::Keep
+// passes the text through as it is.
 class TLineBreakNormalizer {
 public:
+    explicit TLineBreakNormalizer(TLineEnds aLineEnds = TLineEnds::CRLF) : fLineEnds(aLineEnds) {}
+
     // Appends the normalised form of the next piece to aOut.
     void Feed(const char16_t* aData, size_t aSize, TText& aOut);
-    // Ends the text: a last line without a break gains CR LF.
+    // Ends the text: a last line without a break gains its line end.
     void Finish(TText& aOut);
 
 private:
+    TLineEnds fLineEnds;
     bool fSkipLF = false;   // the last unit seen was a CR
     bool fOpenLine = false; // characters have come since the last break
 };

@@ -40,8 +40,9 @@ void SetOnePassConversion(bool aOn)
     gOnePass.store(aOn);
 }
 
-TTranscoder::TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault)
-    : fTarget(aTarget ? aTarget : aDefault), fDefault(aDefault)
+TTranscoder::TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault, TOutputForm aForm)
+    : fTarget(aTarget ? aTarget : aDefault), fDefault(aDefault), fForm(aForm),
+      fLines(aForm.LineEnds)
 {
 }
 
@@ -108,13 +109,14 @@ void TTranscoder::Start(TOutBuffer& aOut)
     fWithoutMark = markSize == 0;
     fSource = source;
     if (OnePassConversion())
-        fOnePass = MakeOnePassConverter(*source, *fTarget);
+        fOnePass = MakeOnePassConverter(*source, *fTarget, fForm.LineEnds);
     if (!fOnePass) {
         fDecoder = source->NewDecoder();
         fEncoder = fTarget->NewEncoder();
     }
     fGuard = std::make_unique<TBinaryGuard>(GuardForm(*source), &fControlBytes, markSize);
-    aOut.Append(fTarget->GetPreamble());
+    if (fForm.Mark)
+        aOut.Append(fTarget->GetPreamble());
     if (fHead.size() > markSize)
         Process(fHead.data() + markSize, fHead.size() - markSize, false, aOut);
     fHead.clear();
@@ -175,10 +177,10 @@ namespace {
 // One pass over the whole source, read as aReading says (its mark first).
 // Throws EEncodingError, EBinaryFile.
 void TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                   const TEncoding* aReading, char* aBuffer, size_t aBufferSize,
+                   TOutputForm aForm, const TEncoding* aReading, char* aBuffer, size_t aBufferSize,
                    TTranscodeResult& aResult)
 {
-    TTranscoder transcoder(aTarget, aReading);
+    TTranscoder transcoder(aTarget, aReading, aForm);
     TSameBytes same;
     for (;;) {
         const size_t got = aSource.Read(aBuffer, aBufferSize);
@@ -266,7 +268,7 @@ EEncodingError NoReading(const std::vector<TReading>& aTried, bool aUnknown)
 } // namespace
 
 TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                           const TSourcePolicy& aPolicy)
+                           const TSourcePolicy& aPolicy, TOutputForm aForm)
 {
     const size_t bufferSize = std::max(EngineBufferSize(), kLongestMark);
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
@@ -310,8 +312,8 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
     for (size_t i = 0; i < readings.size(); ++i) {
         const TReading& reading = readings[i];
         try {
-            TranscodeOnce(aSource, aSink, aTarget, reading.Encoding, buffer.get(), bufferSize,
-                          result);
+            TranscodeOnce(aSource, aSink, aTarget, aForm, reading.Encoding, buffer.get(),
+                          bufferSize, result);
             result.Reading = reading;
             return result;
         } catch (const EEncodingError&) {
@@ -348,20 +350,22 @@ public:
 } // namespace
 
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget, const TEncoding* aDefault,
-                      size_t aPieceSize)
+                      size_t aPieceSize, TOutputForm aForm)
 {
     TSourcePolicy policy;
     policy.Stated = aDefault;
-    return TranscodeBytes(aSource, aTarget ? aTarget : aDefault, policy, aPieceSize);
+    return TranscodeBytes(aSource, aTarget ? aTarget : aDefault, policy, aPieceSize, nullptr,
+                          aForm);
 }
 
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
-                      const TSourcePolicy& aPolicy, size_t aPieceSize, TTranscodeResult* aResult)
+                      const TSourcePolicy& aPolicy, size_t aPieceSize, TTranscodeResult* aResult,
+                      TOutputForm aForm)
 {
     TMemorySource source(aSource, aPieceSize);
     TMemorySink sink;
     // The pieces are the source's; the engine's buffer only has to hold them.
-    const TTranscodeResult result = Transcode(source, sink, aTarget, aPolicy);
+    const TTranscodeResult result = Transcode(source, sink, aTarget, aPolicy, aForm);
     if (aResult)
         *aResult = result;
     return std::move(sink.fBytes);

@@ -1,10 +1,12 @@
 // The conversion of a text's bytes into a target encoding, piece by piece:
-// mark detection, decoding, CR LF line ends, encoding after the target's
-// preamble. The output is the same however the input is cut into pieces.
+// mark detection, decoding, line ends (CR LF by default), encoding after the
+// target's preamble (outputform.h). The output is the same however the
+// input is cut into pieces.
 #pragma once
 
 #include "binaryguard.h"
 #include "outbuffer.h"
+#include "outputform.h"
 #include "reading.h"
 #include "textcodec.h"
 #include "textlines.h"
@@ -26,7 +28,9 @@ class TOnePassConverter;
 class TTranscoder {
 public:
     // aTarget null means aDefault; aDefault reads a file without a mark.
-    TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault);
+    // aForm says whether the target's mark comes first and what becomes of
+    // the line ends.
+    TTranscoder(const TEncoding* aTarget, const TEncoding* aDefault, TOutputForm aForm = {});
     ~TTranscoder();
     TTranscoder(const TTranscoder&) = delete;
     TTranscoder& operator=(const TTranscoder&) = delete;
@@ -61,6 +65,7 @@ private:
 
     const TEncoding* fTarget;
     const TEncoding* fDefault;
+    TOutputForm fForm;
     const TEncoding* fSource = nullptr;
     bool fStarted = false;
     bool fWithoutMark = false;
@@ -134,8 +139,9 @@ private:
     size_t fAt = 0;
 };
 
-// Converts everything aSource holds into aTarget and gives it to aSink, in
-// pieces of EngineBufferSize() bytes, reading it as reading.h says: by its
+// Converts everything aSource holds into aTarget, written as aForm says, and
+// gives it to aSink, in pieces of EngineBufferSize() bytes, reading it as
+// reading.h says: by its
 // mark; without one as stated, else as UTF-8, else in each of the readings
 // detected from a sample of its first kSampleSize bytes (detect.h) in turn,
 // aSink's bytes dropped and aSource rewound before each next one. Throws
@@ -143,7 +149,7 @@ private:
 // decodes the whole source without a substitute, and whatever aSource and
 // aSink throw.
 TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                           const TSourcePolicy& aPolicy);
+                           const TSourcePolicy& aPolicy, TOutputForm aForm = {});
 
 // How many bytes of a file without a mark its reading is decided from.
 constexpr size_t kSampleSize = 64 * 1024;
@@ -151,11 +157,11 @@ constexpr size_t kSampleSize = 64 * 1024;
 // The whole source at once, fed in pieces of aPieceSize bytes (0: one piece);
 // a source without a mark is read in aDefault.
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget, const TEncoding* aDefault,
-                      size_t aPieceSize = 0);
+                      size_t aPieceSize = 0, TOutputForm aForm = {});
 // The same, read as aPolicy says.
 TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
                       const TSourcePolicy& aPolicy, size_t aPieceSize = 0,
-                      TTranscodeResult* aResult = nullptr);
+                      TTranscodeResult* aResult = nullptr, TOutputForm aForm = {});
 
 // The size of the pieces a file is read in. Tests make it tiny to prove that
 // nothing depends on where a piece ends.

@@ -6,6 +6,7 @@
 #include "fscalls.h"
 #include "pathresolve.h"
 #include "statefolder.h"
+#include "strng.h"
 #include "tempfiles.h"
 
 #include <dirent.h>
@@ -20,7 +21,9 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -577,6 +580,45 @@ std::optional<TUndoableRun> LastUndoableRun()
         if (std::optional<TUndoableRun> found = UndoableRun(*run))
             return found;
     return std::nullopt;
+}
+
+std::vector<long> EntriesNamed(const TUndoableRun& aRun, const std::vector<std::string>& aNames)
+{
+    std::map<std::string, long> byPath;
+    std::map<std::pair<uint64_t, uint64_t>, long> byFile;
+    for (size_t i = 0; i < aRun.Entries.size(); ++i) {
+        const TUndoEntry& entry = aRun.Entries[i];
+        byPath.emplace(entry.Path, static_cast<long>(i));
+        byFile.emplace(std::make_pair(entry.Device, entry.Inode), static_cast<long>(i));
+    }
+    char cwd[PATH_MAX];
+    const bool haveCwd = ::getcwd(cwd, sizeof cwd) != nullptr;
+    std::vector<long> found;
+    found.reserve(aNames.size());
+    for (const std::string& name : aNames) {
+        TFileSpot spot;
+        struct stat status {};
+        const int resolved = ResolvePath(name, spot, status);
+        // The path as a conversion records it: the folder's as the system
+        // tells it, else the name made absolute.
+        std::string path;
+        if (resolved == 0 || resolved == ENOENT) {
+            const std::string folder = FolderPath(spot.Folder.Get());
+            path = folder.empty() ? std::string() : JoinPathFile({folder}, spot.Name);
+        }
+        if (path.empty())
+            path = name.empty() || name[0] == '/' || !haveCwd ? name : JoinPathFile({cwd}, name);
+        long index = -1;
+        if (const auto named = byPath.find(path); named != byPath.end())
+            index = named->second;
+        else if (resolved == 0)
+            if (const auto same = byFile.find(
+                    {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)});
+                same != byFile.end())
+                index = same->second;
+        found.push_back(index);
+    }
+    return found;
 }
 
 int TUndoResult::Restored() const

@@ -175,6 +175,12 @@ struct TUndoResult {
     int Left() const;
 };
 
+// For each of aNames, the index in aRun.Entries of the file it names, or
+// -1: by the path a run records for it (its folder's path and its own name,
+// a link at the end followed), else by the file itself while it is still
+// what the run left (another link to it). Asked before the run is undone.
+std::vector<long> EntriesNamed(const TUndoableRun& aRun, const std::vector<std::string>& aNames);
+
 // Puts the run's files back, each only where it holds exactly what the run
 // wrote; with aCheckOnly says what it would do and writes nothing. A run
 // is undone once, marked so, unless a restore failed (it may then be tried

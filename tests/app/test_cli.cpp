@@ -76,7 +76,7 @@ TEST_F(CommandLine, EncodingArgumentPicksTheTarget)
     const Case cases[] = {
         {{"a.txt", "03"}, "\xFE\xFF\0a\0\r\0\n", "Destination Encoding is Unicode Big Endian"},
         {{"a.txt", "9"}, "a\r\n", "Destination Encoding is "},
-        {{"a.txt", "-utf-16"}, "a\r\n", "Destination Encoding is UTF-7"},
+        {{"a.txt", "-utf-7"}, "a\r\n", "Destination Encoding is UTF-7"},
         {{"a.txt", "-ANSI"}, "a\r\n", "Destination Encoding is ANSI"},
     };
     for (const Case& c : cases) {
@@ -109,14 +109,6 @@ TEST_F(CommandLine, FailuresAndLossesAreReported)
     EXPECT_EQ(surrogate.err,
               "trovane: b.txt: 1 character has no equivalent in UTF-8 and was replaced\n");
     EXPECT_EQ(ReadFile(fDir / "b.txt"), "\xEF\xBB\xBF\xEF\xBF\xBD\r\n");
-
-    // The encoding word first is taken as a file, the file as the encoding,
-    // which is said.
-    const ProgramRun swapped = Run({"-utf-8", "a.txt"});
-    EXPECT_EQ(swapped.status, 1);
-    EXPECT_EQ(swapped.err, "trovane: 'a.txt' is not an encoding name; writing UTF-7 (it names a "
-                           "file: was the encoding left out?)\n"
-                           "trovane: -utf-8: no such file or directory\n");
 }
 
 TEST_F(CommandLine, AFileNamedTwiceIsConvertedOnceAndSaysSo)
@@ -172,12 +164,12 @@ TEST_F(CommandLine, TheReadingIsToldOnlyForFilesReadThrough)
 
 TEST_F(CommandLine, AWordThatIsNoEncodingIsToldAndMeansUTF7)
 {
-    WriteFile(fDir / "a.txt", "a");
-    const ProgramRun run = Run({"a.txt", "utf8"});
+    WriteFile(fDir / "a.txt", "a+b");
+    const ProgramRun run = Run({"a.txt", "seven"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "trovane: 'utf8' is not an encoding name; writing UTF-7\n");
-    EXPECT_EQ(ReadFile(fDir / "a.txt"), "a\r\n");
-    for (const char* word : {"-UTF-8", "4", "-unicodeBigEndian"})
+    EXPECT_EQ(run.err, "trovane: 'seven' is not an encoding name; writing UTF-7\n");
+    EXPECT_EQ(ReadFile(fDir / "a.txt"), "a+-b\r\n");
+    for (const char* word : {"-UTF-8", "4", "-unicodeBigEndian", "-utf-7"})
         EXPECT_EQ(Run({"a.txt", word}).err.find("is not an encoding name"), std::string::npos)
             << word;
 }
@@ -260,7 +252,7 @@ TEST_F(CommandLine, UnusableNumberConvertsNothing)
     WriteFile(fDir / "a.txt", "a");
     const ProgramRun run = Run({"a.txt", "99999999999"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "trovane: ''99999999999'' is not a valid integer value.\n");
+    EXPECT_EQ(run.err, "trovane: '99999999999' is not a valid integer value.\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
     EXPECT_TRUE(Reports().empty());
@@ -358,14 +350,14 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
               std::string::npos);
 }
 
-TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusOne)
+TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusTwo)
 {
     // A stale DISPLAY, as left behind in an ssh session: no server answers.
     WriteFile(fDir / "a.txt", "a");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, std::vector<std::string>{"a.txt"}}) {
         const ProgramRun run = Run(arguments, {"DISPLAY=:12345"});
-        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(
             run.err.find("trovane: cannot open the display for the window (DISPLAY=:12345)\n"),
             std::string::npos)
@@ -375,7 +367,7 @@ TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusOne)
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
 }
 
-TEST_F(CommandLine, LostOutputMakesTheStatusOne)
+TEST_F(CommandLine, LostOutputMakesTheStatusThree)
 {
     struct Case {
         const char* redirection; // for the shell
@@ -395,7 +387,7 @@ TEST_F(CommandLine, LostOutputMakesTheStatusOne)
                                            fProgram};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const ProgramRun run = RunProgram("/bin/sh", arguments, fDir.Path(), {"LC_ALL=C"});
-        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.status, 3);
         if (c.toldOnStderr) {
             EXPECT_EQ(run.err.rfind("trovane: cannot write to standard output", 0), 0u) << run.err;
         }

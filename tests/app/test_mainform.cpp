@@ -721,10 +721,10 @@ private slots:
         char* argv[] = {program.data(), fileArgument.data(), number.data(), nullptr};
         // As start-up hands it over: the index reached before the number
         // failed, and the failure.
-        QCOMPARE(RunWindow(3, argv, {0, "''99999999999'' is not a valid integer value."}), 2);
+        QCOMPARE(RunWindow(3, argv, {0, "'99999999999' is not a valid integer value."}), 2);
         delete timer;
         QCOMPARE(answer.title, QString("Trovane"));
-        QCOMPARE(answer.text, QString("''99999999999'' is not a valid integer value."));
+        QCOMPARE(answer.text, QString("'99999999999' is not a valid integer value."));
         QCOMPARE(answer.icon, QMessageBox::Critical);
         QCOMPARE(answer.buttons, QStringList{"OK"});
         QVERIFY(checked);

@@ -257,6 +257,32 @@ TEST_F(BatchRun, AFileNamedTwiceIsConvertedOnce)
     EXPECT_EQ(two.Files[1].Conversion.SameAs, "");
 }
 
+// The environment's output form reaches every file of a run and of a check:
+// a file already in that form is found so and left alone.
+TEST_F(BatchRun, EveryFileIsWrittenInTheEnvironmentsForm)
+{
+    fEnvironment.Form = {false, TLineEnds::LF};
+    const std::string a = fDir / "a.txt";
+    const std::string b = fDir / "b.txt";
+    WriteFile(a, "\xEF\xBB\xBFone\r\ntwo");
+    WriteFile(b, "three\n");
+    const std::vector<TFileEntry> entries = {{a, true}, {b, true}};
+
+    const std::vector<TFileOutcome> checked = CheckBatch(entries, kUTF8Target, fEnvironment);
+    ASSERT_EQ(checked.size(), 2u);
+    EXPECT_FALSE(checked[0].Conversion.Already);
+    EXPECT_EQ(checked[0].Conversion.Sizes.Value2, 8) << "one LF two LF";
+    EXPECT_TRUE(checked[1].Conversion.Already);
+    EXPECT_EQ(ReadFile(a), "\xEF\xBB\xBFone\r\ntwo");
+
+    const TBatchResult result = RunBatch(entries, kUTF8Target, fEnvironment);
+    ASSERT_EQ(result.Files.size(), 2u);
+    EXPECT_EQ(ReadFile(a), "one\ntwo\n");
+    EXPECT_EQ(ReadFile(b), "three\n");
+    EXPECT_FALSE(result.Files[0].Conversion.Already);
+    EXPECT_TRUE(result.Files[1].Conversion.Already);
+}
+
 TEST_F(BatchRun, ReportListsTheCheckedEntriesInOrder)
 {
     const std::string a = fDir / "a.txt";

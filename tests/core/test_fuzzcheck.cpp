@@ -65,6 +65,7 @@ struct WrongOutput {
     int64_t replaced;
     const char* reading; // what the engine is said to have read the text in
     int legacy = 1252;   // on 65001: the locale's legacy page
+    TOutputForm form = {};
 };
 
 void PrintTo(const WrongOutput& aCase, std::ostream* aOut)
@@ -78,7 +79,8 @@ TEST_P(FuzzCheckCatches, AWrongOutput)
 {
     const WrongOutput& c = GetParam();
     const std::string input = fuzzcheck::MakeInput(c.target, c.ansi, 0, Hex(c.source), c.legacy);
-    const fuzzcheck::TSetup setup = fuzzcheck::ReadSetup(input);
+    fuzzcheck::TSetup setup = fuzzcheck::ReadSetup(input);
+    setup.form = c.form;
     // What the engine writes passes...
     EXPECT_EQ(fuzzcheck::CheckTranscode(input), "");
     // ...and this does not.
@@ -130,6 +132,78 @@ const WrongOutput kWrongOutputs[] = {
     {"RefusedWellFormed", 2, 1252, "EF BB BF 61", true, "", 0, ""},
     {"IllFormedAccepted", 2, 1252, "EF BB BF 61 FF", false, "FF FE 61 00 FD FF 0D 00 0A 00", 0,
      "UTF-8"},
+    // Other output forms.
+    {"MarkWhereNoneIsAsked",
+     4,
+     1252,
+     "61",
+     false,
+     "EF BB BF 61 0D 0A",
+     0,
+     "UTF-8",
+     1252,
+     {false, TLineEnds::CRLF}},
+    {"MarkMissingUnderLF",
+     2,
+     1252,
+     "61",
+     false,
+     "61 00 0A 00",
+     0,
+     "UTF-8",
+     1252,
+     {true, TLineEnds::LF}},
+    {"CRLFUnderLF", 4, 1252, "61 0A", false, "61 0D 0A", 0, "UTF-8", 1252, {false, TLineEnds::LF}},
+    {"LoneCRUnderLF",
+     1,
+     1252,
+     "61 0D 62",
+     false,
+     "61 0D 62 0A",
+     0,
+     "UTF-8",
+     1252,
+     {true, TLineEnds::LF}},
+    {"LastLineOpenUnderLF",
+     3,
+     1252,
+     "61 0A 62",
+     false,
+     "FE FF 00 61 00 0A 00 62",
+     0,
+     "UTF-8",
+     1252,
+     {true, TLineEnds::LF}},
+    {"LineEndAddedUnderKeep",
+     0,
+     1252,
+     "61 0D",
+     false,
+     "61 0D 0A",
+     0,
+     "UTF-8",
+     1252,
+     {true, TLineEnds::Keep}},
+    {"LineEndsSwappedUnderKeep",
+     0,
+     1252,
+     "61 0A 0D",
+     false,
+     "61 0D 0A",
+     0,
+     "UTF-8",
+     1252,
+     {true, TLineEnds::Keep}},
+    {"LineEndsNormalisedUnderKeep",
+     4,
+     1252,
+     "61 0D 62",
+     false,
+     "61 0D 0A 62 0D 0A",
+     0,
+     "UTF-8",
+     1252,
+     {false, TLineEnds::Keep}},
 };
 
 std::string CaseName(const testing::TestParamInfo<WrongOutput>& aInfo)

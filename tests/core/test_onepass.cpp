@@ -2,7 +2,8 @@
 // path, which it must match byte for byte, count for count and refusal for
 // refusal: on every single-byte code page ICU has, on characters cut by the
 // end of a piece or of a block, on ill-formed UTF-8 wherever it stands, on
-// unassigned bytes and on unpaired surrogates.
+// unassigned bytes and on unpaired surrogates; the line ends, in each way
+// the output form writes them.
 #include "binaryguard.h"
 #include "codecs.h"
 #include "errors.h"
@@ -31,6 +32,10 @@ namespace {
 
 constexpr int kNoTarget = TargetEncodingCount; // TargetEncoding gives null
 
+// Each way of writing the line ends (the mark is the same in both paths).
+const TOutputForm kLineForms[] = {
+    {true, TLineEnds::CRLF}, {true, TLineEnds::LF}, {true, TLineEnds::Keep}};
+
 struct Outcome {
     bool refused = false;
     TBytes out;
@@ -40,13 +45,13 @@ struct Outcome {
 
 // aPieceSize 0: the whole source as one piece.
 Outcome Convert(const std::string& aSource, const TEncoding* aTarget, const TSourcePolicy& aNoMark,
-                size_t aPieceSize, bool aOnePass)
+                size_t aPieceSize, bool aOnePass, TOutputForm aForm = {})
 {
     Outcome outcome;
     SetOnePassConversion(aOnePass);
     try {
         TTranscodeResult result;
-        outcome.out = TranscodeBytes(aSource, aTarget, aNoMark, aPieceSize, &result);
+        outcome.out = TranscodeBytes(aSource, aTarget, aNoMark, aPieceSize, &result, aForm);
         outcome.replaced = result.Replaced;
         outcome.readCodePage = testutil::FellBackCodePage(result);
     } catch (const EEncodingError&) {
@@ -66,15 +71,19 @@ std::string Excerpt(const std::string& aBytes, size_t aAt)
 
 // The one pass against ICU's path, both fed in pieces of aPieceSize.
 testing::AssertionResult SameAsIcu(const std::string& aSource, const TEncoding* aTarget,
-                                   const TSourcePolicy& aNoMark, size_t aPieceSize)
+                                   const TSourcePolicy& aNoMark, size_t aPieceSize,
+                                   TOutputForm aForm = {})
 {
-    const Outcome one = Convert(aSource, aTarget, aNoMark, aPieceSize, true);
-    const Outcome icu = Convert(aSource, aTarget, aNoMark, aPieceSize, false);
+    const Outcome one = Convert(aSource, aTarget, aNoMark, aPieceSize, true, aForm);
+    const Outcome icu = Convert(aSource, aTarget, aNoMark, aPieceSize, false, aForm);
     auto failure = [&]() {
+        const char* lineEnds = aForm.LineEnds == TLineEnds::CRLF ? "CR LF"
+                               : aForm.LineEnds == TLineEnds::LF ? "LF"
+                                                                 : "kept line ends";
         return testing::AssertionFailure()
                << "source " << Excerpt(aSource, 0) << (aSource.size() > 24 ? "..." : "") << " ("
                << aSource.size() << " bytes), target " << aTarget->Name() << ", pieces of "
-               << aPieceSize << ": ";
+               << aPieceSize << ", " << lineEnds << (aForm.Mark ? "" : ", no mark") << ": ";
     };
     if (one.refused != icu.refused)
         return failure() << (one.refused ? "refused by the one pass only" : "refused by ICU only");
@@ -176,7 +185,8 @@ TEST(OnePass, EverySingleByteCodePageOfIcu)
               U'\uF8FF', U'\uFEFF', U'\uFFFD', U'\uFFFE', U'😀', U'\U0010FFFD'})
             text += UTF8(c);
         for (size_t piece : {size_t(0), size_t(5)})
-            ASSERT_TRUE(SameAsIcu(text, page, noMark, piece)) << "sample characters";
+            for (const TOutputForm& form : kLineForms)
+                ASSERT_TRUE(SameAsIcu(text, page, noMark, piece, form)) << "sample characters";
     }
     EXPECT_GT(tried, 100);
 }
@@ -251,8 +261,10 @@ TEST(OnePass, CharactersCutByAPieceOrABlock)
                     const std::string source = Hex(form.mark) + encode(form, text);
                     for (int target = 0; target <= kNoTarget; ++target)
                         for (size_t piece : cut.pieces)
-                            ASSERT_TRUE(SameAsIcu(source, Target(target, ansi), noMark, piece))
-                                << form.name << ", run of " << length;
+                            for (const TOutputForm& lineForm : kLineForms)
+                                ASSERT_TRUE(SameAsIcu(source, Target(target, ansi), noMark, piece,
+                                                      lineForm))
+                                    << form.name << ", run of " << length;
                 }
             }
         }
@@ -285,7 +297,9 @@ TEST(OnePass, AWindowThatEndsPastABlock)
                 const std::string source =
                     form.mark + Encoded(std::u32string(before, U'x') + token + tail, form.units);
                 for (const TEncoding* target : {TEncoding::Unicode(), TEncoding::UTF8()})
-                    ASSERT_TRUE(SameAsIcu(source, target, {ansi, nullptr}, 0)) << before;
+                    for (const TOutputForm& lineForm : kLineForms)
+                        ASSERT_TRUE(SameAsIcu(source, target, {ansi, nullptr}, 0, lineForm))
+                            << before;
             }
         }
     }
@@ -373,8 +387,9 @@ TEST(OnePass, EveryOddCharacterWhereverItStands)
             for (size_t at = 0; at <= 160; at += step) {
                 const std::string source = form.mark + text.substr(0, at) + odd + text.substr(at);
                 for (int target = 0; target <= kNoTarget; ++target)
-                    ASSERT_TRUE(SameAsIcu(source, Target(target, ansi), noMark, 0))
-                        << form.name << ", " << ToHex(odd) << " at " << at;
+                    for (const TOutputForm& lineForm : kLineForms)
+                        ASSERT_TRUE(SameAsIcu(source, Target(target, ansi), noMark, 0, lineForm))
+                            << form.name << ", " << ToHex(odd) << " at " << at;
             }
         }
     }

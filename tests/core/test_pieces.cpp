@@ -2,8 +2,8 @@
 // what straddles a boundary (marks, multi-byte characters, surrogate pairs,
 // CR LF, odd byte counts) give the same bytes, the same count of replaced
 // characters and the same refusal whether they are fed whole or in pieces
-// of a few bytes, and a file read in tiny buffers is rewritten exactly as
-// one read in the normal buffer.
+// of a few bytes, in every output form, and a file read in tiny buffers is
+// rewritten exactly as one read in the normal buffer.
 #include "convert.h"
 #include "errors.h"
 #include "targets.h"
@@ -28,6 +28,9 @@ namespace {
 constexpr int kNoTarget = TargetEncodingCount; // TargetEncoding gives null
 const int kAnsiCodePages[] = {cpWindows1252, cpUTF8};
 const size_t kPieceSizes[] = {1, 2, 3, 7, 64};
+// Each way of writing line ends, with and without the mark.
+const TOutputForm kForms[] = {
+    {true, TLineEnds::CRLF}, {false, TLineEnds::LF}, {true, TLineEnds::Keep}};
 
 // ---------------------------------------------------------------------------
 // Random sources.
@@ -74,14 +77,14 @@ int FellBackCodePageOf(const TConversionResult& aConversion)
 
 // aPieceSize 0: the whole source as one piece.
 Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAnsi,
-                  size_t aPieceSize)
+                  size_t aPieceSize, TOutputForm aForm = {})
 {
     const TEncoding* target = TargetEncoding(aTarget, aAnsi);
     Outcome outcome;
     try {
         TTranscodeResult result;
-        outcome.out =
-            TranscodeBytes(aSource, target ? target : aAnsi, NoMark(aAnsi), aPieceSize, &result);
+        outcome.out = TranscodeBytes(aSource, target ? target : aAnsi, NoMark(aAnsi), aPieceSize,
+                                     &result, aForm);
         outcome.replaced = result.Replaced;
         outcome.readCodePage = testutil::FellBackCodePage(result);
     } catch (const EEncodingError&) {
@@ -90,11 +93,19 @@ Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAns
     return outcome;
 }
 
-std::string Where(size_t aSource, int aTarget, int aAnsi)
+std::string FormName(const TOutputForm& aForm)
+{
+    return std::string(aForm.LineEnds == TLineEnds::CRLF ? "CR LF"
+                       : aForm.LineEnds == TLineEnds::LF ? "LF"
+                                                         : "kept line ends") +
+           (aForm.Mark ? ", mark" : ", no mark");
+}
+
+std::string Where(size_t aSource, int aTarget, int aAnsi, const TOutputForm& aForm = {})
 {
     return "source " + std::to_string(aSource) + " (" + Sources()[aSource].summary + "), target " +
            (aTarget == kNoTarget ? std::string("none") : std::string(TargetName(aTarget))) +
-           ", ANSI " + std::to_string(aAnsi);
+           ", ANSI " + std::to_string(aAnsi) + ", " + FormName(aForm);
 }
 
 // ICU's path alone, for the life of the object.
@@ -107,7 +118,7 @@ public:
 };
 
 // The common pairs are converted in one pass, the others through ICU; both
-// must give the same whole, and in pieces.
+// must give the same whole, and in pieces, in every output form.
 TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
 {
     int refused = 0;
@@ -117,33 +128,34 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
         for (int ansiCodePage : kAnsiCodePages) {
             const TEncoding* ansi = TEncoding::GetEncoding(ansiCodePage);
             for (int target = 0; target <= kNoTarget; ++target) {
-                const Outcome whole = Transcode(source, target, ansi, 0);
-                refused += whole.refused;
-                readAgain += whole.readCodePage != 0;
-                {
-                    const IcuOnly icuOnly;
-                    const Outcome icu = Transcode(source, target, ansi, 3);
-                    ASSERT_EQ(icu.refused, whole.refused)
-                        << Where(s, target, ansiCodePage) << ", ICU";
-                    ASSERT_EQ(ToHex(icu.out), ToHex(whole.out))
-                        << Where(s, target, ansiCodePage) << ", ICU";
-                    ASSERT_EQ(icu.replaced, whole.replaced)
-                        << Where(s, target, ansiCodePage) << ", ICU";
-                    ASSERT_EQ(icu.readCodePage, whole.readCodePage)
-                        << Where(s, target, ansiCodePage) << ", ICU";
-                }
-                for (size_t piece : kPieceSizes) {
-                    const Outcome pieces = Transcode(source, target, ansi, piece);
-                    ASSERT_EQ(pieces.refused, whole.refused)
-                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
-                    if (whole.refused)
-                        continue;
-                    ASSERT_EQ(ToHex(pieces.out), ToHex(whole.out))
-                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
-                    ASSERT_EQ(pieces.replaced, whole.replaced)
-                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
-                    ASSERT_EQ(pieces.readCodePage, whole.readCodePage)
-                        << Where(s, target, ansiCodePage) << ", pieces of " << piece;
+                for (const TOutputForm& form : kForms) {
+                    const std::string where = Where(s, target, ansiCodePage, form);
+                    const Outcome whole = Transcode(source, target, ansi, 0, form);
+                    if (form == TOutputForm{}) {
+                        refused += whole.refused;
+                        readAgain += whole.readCodePage != 0;
+                    }
+                    {
+                        const IcuOnly icuOnly;
+                        const Outcome icu = Transcode(source, target, ansi, 3, form);
+                        ASSERT_EQ(icu.refused, whole.refused) << where << ", ICU";
+                        ASSERT_EQ(ToHex(icu.out), ToHex(whole.out)) << where << ", ICU";
+                        ASSERT_EQ(icu.replaced, whole.replaced) << where << ", ICU";
+                        ASSERT_EQ(icu.readCodePage, whole.readCodePage) << where << ", ICU";
+                    }
+                    for (size_t piece : kPieceSizes) {
+                        const Outcome pieces = Transcode(source, target, ansi, piece, form);
+                        ASSERT_EQ(pieces.refused, whole.refused)
+                            << where << ", pieces of " << piece;
+                        if (whole.refused)
+                            continue;
+                        ASSERT_EQ(ToHex(pieces.out), ToHex(whole.out))
+                            << where << ", pieces of " << piece;
+                        ASSERT_EQ(pieces.replaced, whole.replaced)
+                            << where << ", pieces of " << piece;
+                        ASSERT_EQ(pieces.readCodePage, whole.readCodePage)
+                            << where << ", pieces of " << piece;
+                    }
                 }
             }
         }
@@ -152,6 +164,92 @@ TEST(Pieces, GiveTheSameBytesAsTheWholeSource)
     EXPECT_GT(refused, 0);
     EXPECT_GT(readAgain, 0);
     EXPECT_LT(refused, static_cast<int>(Sources().size()) * 14 / 2);
+}
+
+// A CR that ends one piece and the LF that starts the next are one line end
+// under CR LF and LF, and stay the two characters they are when the line
+// ends are kept: at every place of the text a piece can end, from each
+// source form, through the one pass and through ICU's path.
+TEST(Pieces, ACRLFCutBetweenTwoPiecesInEveryForm)
+{
+    struct Form {
+        const char* name;
+        std::string source;
+        int target;
+        TOutputForm form;
+        std::string output;
+    };
+    const std::string marked = "\xEF\xBB\xBF";
+    const Form forms[] = {
+        {"UTF-8 to UTF-8, CR LF",
+         marked + "ab\r\ncd\r\n\r\ne\r",
+         kUTF8Target,
+         {true, TLineEnds::CRLF},
+         marked + "ab\r\ncd\r\n\r\ne\r\n"},
+        {"UTF-8 to UTF-8, LF",
+         marked + "ab\r\ncd\r\n\r\ne\r",
+         kUTF8Target,
+         {false, TLineEnds::LF},
+         "ab\ncd\n\ne\n"},
+        {"UTF-8 to UTF-8, kept",
+         marked + "ab\r\ncd\r\n\r\ne\r",
+         kUTF8Target,
+         {false, TLineEnds::Keep},
+         "ab\r\ncd\r\n\r\ne\r"},
+        {"Windows-1252 to Unicode, LF",
+         "\xE9\r\n\r\n\xE8\r",
+         2,
+         {true, TLineEnds::LF},
+         Hex("FF FE E9 00 0A 00 0A 00 E8 00 0A 00")},
+        {"Windows-1252 to Unicode, kept",
+         "\xE9\r\n\r\n\xE8\r",
+         2,
+         {true, TLineEnds::Keep},
+         Hex("FF FE E9 00 0D 00 0A 00 0D 00 0A 00 E8 00 0D 00")},
+        {"Unicode to Big Endian, LF",
+         Hex("FF FE 61 00 0D 00 0A 00 0D 00 0A 00 62 00"),
+         3,
+         {true, TLineEnds::LF},
+         Hex("FE FF 00 61 00 0A 00 0A 00 62 00 0A")},
+        {"Unicode to Big Endian, kept",
+         Hex("FF FE 61 00 0D 00 0A 00 0D 00 0A 00 62 00"),
+         3,
+         {false, TLineEnds::Keep},
+         Hex("00 61 00 0D 00 0A 00 0D 00 0A 00 62")},
+        {"Big Endian to UTF-8, LF",
+         Hex("FE FF 00 0D 00 0A 20 AC 00 0D 00 0A"),
+         kUTF8Target,
+         {false, TLineEnds::LF},
+         Hex("0A E2 82 AC 0A")},
+        {"Big Endian to ASCII, kept",
+         Hex("FE FF 00 0D 00 0A 00 41 00 0D 00 0A"),
+         1,
+         {true, TLineEnds::Keep},
+         "\r\nA\r\n"},
+        {"UTF-8 to UTF-7, LF", marked + "+\r\n\r\n-\r", 5, {true, TLineEnds::LF}, "+-\n\n-\n"},
+        {"UTF-8 to UTF-7, kept",
+         marked + "+\r\n\r\n-\r",
+         5,
+         {true, TLineEnds::Keep},
+         "+-\r\n\r\n-\r"},
+    };
+    const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
+    for (const Form& form : forms) {
+        for (bool onePass : {true, false}) {
+            SetOnePassConversion(onePass);
+            // Every piece size up to the whole text cuts between a CR and
+            // its LF somewhere; sizes 1 to 4 cut between each pair.
+            for (size_t piece = 0; piece <= form.source.size(); ++piece) {
+                SCOPED_TRACE(std::string(form.name) + (onePass ? "" : ", ICU's path") +
+                             ", pieces of " + std::to_string(piece));
+                const TEncoding* target = TargetEncoding(form.target, ansi);
+                EXPECT_EQ(ToHex(TranscodeBytes(form.source, target, NoMark(ansi), piece, nullptr,
+                                               form.form)),
+                          ToHex(form.output));
+            }
+        }
+        SetOnePassConversion(true);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -35,7 +35,7 @@ TEST(Strng, DigitsAndNumbers)
             ADD_FAILURE() << "no failure";
         } catch (const EConvertError& error) {
             EXPECT_EQ(std::string(error.what()),
-                      "''" + ToUtf8(bad) + "'' is not a valid integer value.");
+                      "'" + ToUtf8(bad) + "' is not a valid integer value.");
         }
     }
 }

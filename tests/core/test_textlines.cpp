@@ -28,13 +28,18 @@ TEST(SplitLines, BreaksAndTheirCount)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SplitLines(c.text), c.lines);
-        // The streamed normaliser agrees with split and join.
-        TLineBreakNormalizer normalizer;
-        std::u16string streamed;
-        for (char16_t unit : c.text)
-            normalizer.Feed(&unit, 1, streamed);
-        normalizer.Finish(streamed);
-        EXPECT_EQ(streamed, JoinLines(c.lines));
+        // The streamed normaliser agrees with split and join, with CR LF or
+        // LF; with the line ends kept it gives the text back.
+        for (TLineEnds lineEnds : {TLineEnds::CRLF, TLineEnds::LF, TLineEnds::Keep}) {
+            TLineBreakNormalizer normalizer(lineEnds);
+            std::u16string streamed;
+            for (char16_t unit : c.text)
+                normalizer.Feed(&unit, 1, streamed);
+            normalizer.Finish(streamed);
+            EXPECT_EQ(streamed, lineEnds == TLineEnds::Keep ? c.text
+                                : lineEnds == TLineEnds::LF ? JoinLines(c.lines, u"\n")
+                                                            : JoinLines(c.lines));
+        }
     }
 }
 

@@ -33,6 +33,7 @@ struct ByteCase {
     Target target;
     const char* output; // hex
     int64_t replaced;
+    TOutputForm form = {};
 };
 
 void PrintTo(const ByteCase& aCase, std::ostream* aOut)
@@ -52,7 +53,7 @@ TEST_P(Bytes, AreWrittenExactly)
         const TEncoding* target = TargetEncoding(c.target, ansi);
         TTranscodeResult result;
         const TBytes out = TranscodeBytes(Hex(c.input), target ? target : ansi,
-                                          testutil::WithoutDetection(ansi), piece, &result);
+                                          testutil::WithoutDetection(ansi), piece, &result, c.form);
         EXPECT_EQ(ToHex(out), ToHex(Hex(c.output)));
         EXPECT_EQ(result.Replaced, c.replaced);
     }
@@ -135,6 +136,47 @@ const ByteCase kByteCases[] = {
     {"Ansi65001NothingMissing", 65001, "EF BB BF D0 96", ANSI, "EF BB BF D0 96 0D 0A", 0},
     // No target: the default (ANSI) encoding.
     {"NoTargetIsAnsi", 1252, "EF BB BF C3 A9", None, "E9 0D 0A", 0},
+    // Other output forms: no mark; LF after every line; the line ends kept
+    // as they stand, nothing added after the last line.
+    {"NoMarkOnUTF8", 1252, "EF BB BF 61", UTF8, "61 0D 0A", 0, {false, TLineEnds::CRLF}},
+    {"NoMarkOnAnsi65001", 65001, "61", ANSI, "61 0D 0A", 0, {false, TLineEnds::CRLF}},
+    {"NoMarkOnUnicode", 1252, "61", Unicode, "61 00 0D 00 0A 00", 0, {false, TLineEnds::CRLF}},
+    {"NoMarkOnAnEmptyText", 1252, "EF BB BF", UTF8, "", 0, {false, TLineEnds::CRLF}},
+    {"LFEnds",
+     1252,
+     "61 0D 0A 62 0D 63 0A 0D",
+     UTF8,
+     "EF BB BF 61 0A 62 0A 63 0A 0A",
+     0,
+     {true, TLineEnds::LF}},
+    {"LFEndsOnly", 1252, "0D 0A 0D 0A", Unicode, "FF FE 0A 00 0A 00", 0, {true, TLineEnds::LF}},
+    {"LFEndsInBigEndian", 1252, "61 0D", BigEndian, "FE FF 00 61 00 0A", 0, {true, TLineEnds::LF}},
+    {"LFEndsInUTF7", 1252, "61 0D 62", UTF7, "61 0A 62 0A", 0, {true, TLineEnds::LF}},
+    {"LFEndsFromBigEndian",
+     1252,
+     "FE FF 00 61 00 0D 00 0A 00 0D",
+     ANSI,
+     "61 0A 0A",
+     0,
+     {true, TLineEnds::LF}},
+    {"KeptEnds", 1252, "61 0A 0D 62 0D", ANSI, "61 0A 0D 62 0D", 0, {true, TLineEnds::Keep}},
+    {"KeptEndsAddNothingAtTheEnd",
+     1252,
+     "EF BB BF 61",
+     Unicode,
+     "FF FE 61 00",
+     0,
+     {true, TLineEnds::Keep}},
+    {"KeptEndsInBigEndian",
+     1252,
+     "FF FE 0D 00 0A 00 0A 00",
+     BigEndian,
+     "FE FF 00 0D 00 0A 00 0A",
+     0,
+     {true, TLineEnds::Keep}},
+    {"KeptEndsInUTF7", 1252, "0A 0D 2B", UTF7, "0A 0D 2B 2D", 0, {true, TLineEnds::Keep}},
+    {"KeptEndsWithoutAMark", 65001, "EF BB BF 0D 61", ANSI, "0D 61", 0, {false, TLineEnds::Keep}},
+    {"KeptEndsAndALookAlike", 1252, "E9 0D", ASCII, "65 0D", 1, {true, TLineEnds::Keep}},
 };
 
 std::string CaseName(const testing::TestParamInfo<ByteCase>& aInfo)

@@ -123,6 +123,44 @@ TEST_F(Undo, LeavesWhatChangedSinceAndIsDoneOnce)
     EXPECT_TRUE(UndoLast().empty()) << "undone once";
 }
 
+// The names a list holds lead to the run's files however they were given:
+// the path, a relative name, a symbolic link to the file or to its folder,
+// another hard link; a name of no file of the run leads nowhere.
+TEST_F(Undo, ListedNamesFindTheirFilesOfTheRun)
+{
+    WriteFile(fDir / "a.txt", Text(100));
+    WriteFile(fDir / "b.txt", Text(100));
+    WriteFile(fDir / "other.txt", Text(100));
+    ASSERT_EQ(::mkdir((fDir / "sub").c_str(), 0700), 0);
+    WriteFile(fDir / "sub/c.txt", Text(100));
+    const TBatchResult result = Run({"a.txt", "b.txt", "sub/c.txt"});
+    const std::optional<TUndoableRun> run = UndoableRun(result.UndoRunId);
+    ASSERT_TRUE(run);
+    ASSERT_EQ(::symlink((fDir / "a.txt").c_str(), (fDir / "to-a").c_str()), 0);
+    ASSERT_EQ(::symlink((fDir / "sub").c_str(), (fDir / "to-sub").c_str()), 0);
+    ASSERT_EQ(::link((fDir / "b.txt").c_str(), (fDir / "b-link").c_str()), 0);
+    struct Here {
+        explicit Here(const std::string& aFolder) { EXPECT_EQ(::chdir(aFolder.c_str()), 0); }
+        ~Here() { EXPECT_EQ(::chdir("/"), 0); }
+    } here(fDir.Path());
+    const std::vector<std::string> names = {fDir / "sub/c.txt",    "a.txt",  fDir / "to-a",
+                                            fDir / "to-sub/c.txt", "b-link", "other.txt",
+                                            "missing.txt"};
+    const std::vector<long> entries = EntriesNamed(*run, names);
+    ASSERT_EQ(entries.size(), names.size());
+    const auto named = [&](size_t aName) {
+        return entries[aName] < 0 ? std::string("none")
+                                  : run->Entries[static_cast<size_t>(entries[aName])].Path;
+    };
+    EXPECT_EQ(named(0), fDir / "sub/c.txt");
+    EXPECT_EQ(named(1), fDir / "a.txt");
+    EXPECT_EQ(named(2), fDir / "a.txt");
+    EXPECT_EQ(named(3), fDir / "sub/c.txt");
+    EXPECT_EQ(named(4), fDir / "b.txt");
+    EXPECT_EQ(named(5), "none");
+    EXPECT_EQ(named(6), "none");
+}
+
 // A restore that fails leaves the file as it was and the run undoable, so
 // that it can be tried again; what was put back stays put back.
 TEST_F(Undo, AFailedRestoreCanBeTriedAgain)

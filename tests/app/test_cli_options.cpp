@@ -1,0 +1,187 @@
+// What a script meets: the encoding argument refused where it surely means
+// something else than UTF-7, exit statuses that each mean one thing,
+// --quiet, --no-report, and names that read back to one name.
+#include "clitest.h"
+
+#include <gtest/gtest.h>
+
+using testutil::ProgramRun;
+using testutil::ReadFile;
+using testutil::WriteFile;
+
+namespace {
+
+class Options : public testutil::CommandLine {};
+
+// Each command line is refused with status 2 and its reason on the first
+// line of standard error; nothing is converted and no report written.
+TEST_F(Options, AnEncodingThatSurelyMeansAnotherIsRefused)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string firstLine; // after "trovane: "; empty: checked below
+    };
+    const std::string targets =
+        "the targets are -ansi, -ascii, -unicode, -unicodebigendian, -utf-8 or a number 0-5";
+    const Case cases[] = {
+        // The encoding left out: the last file taken for it.
+        {{"a.txt", "b.txt"},
+         "'b.txt' names a file, not an encoding: was the encoding left out? (" +
+             targets.substr(16) + ")"},
+        {{"-utf-8", "a.txt"}, ""},
+        // An encoding's name, a target's by another name.
+        {{"a.txt", "utf8"}, "'utf8' is not an encoding word: did you mean -utf-8?"},
+        {{"a.txt", "-utf8"}, "'-utf8' is not an encoding word: did you mean -utf-8?"},
+        {{"a.txt", "--utf-8"}, "'--utf-8' is not an encoding word: did you mean -utf-8?"},
+        {{"a.txt", "-utf-16"}, "'-utf-16' is not an encoding word: did you mean -unicode?"},
+        {{"a.txt", "UTF-16BE"},
+         "'UTF-16BE' is not an encoding word: did you mean -unicodebigendian?"},
+        {{"a.txt", "ascii"}, "'ascii' is not an encoding word: did you mean -ascii?"},
+        // One that is not a target.
+        {{"a.txt", "latin1"}, "'latin1' names ISO-8859-1, which is not a target: " + targets},
+        {{"a.txt", "cp1251"}, "'cp1251' names Windows-1251, which is not a target: " + targets},
+        // A word misspelt, a signed number.
+        {{"a.txt", "-unicod"}, "'-unicod' is not an encoding word: did you mean -unicode?"},
+        {{"a.txt", "-unicode-big-endian"},
+         "'-unicode-big-endian' is not an encoding word: did you mean -unicodebigendian?"},
+        {{"a.txt", "-1"}, "'-1' is not a target: " + targets},
+        // Options that cannot be.
+        {{"--no-mark", "a.txt", "-unicode"},
+         "--no-mark: Unicode needs its byte-order mark, which tells its byte order"},
+        {{"--line-ends=cr", "a.txt", "-utf-8"},
+         "'cr' is not a line end for --line-ends (crlf, lf, keep)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        WriteFile(fDir / "a.txt", "a");
+        WriteFile(fDir / "b.txt", "b");
+        const ProgramRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        const std::string first = run.err.substr(0, run.err.find('\n'));
+        if (!c.firstLine.empty())
+            EXPECT_EQ(first, "trovane: " + c.firstLine);
+        else
+            EXPECT_EQ(first.rfind("trovane: 'a.txt' names a file", 0), 0u) << first;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
+        EXPECT_EQ(ReadFile(fDir / "b.txt"), "b");
+        EXPECT_TRUE(Reports().empty());
+    }
+}
+
+// 0 all done; 1 a file failed or was refused; 2 the command line; 3 the
+// files done, the report lost.
+TEST_F(Options, EachExitStatusMeansOneThing)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {{"a.txt", "-utf-8"}, 0},
+        {{"a.txt", "missing.txt", "-utf-8"}, 1},
+        {{"a.txt", "binary.bin", "-utf-8"}, 1},
+        {{"--nonsense", "a.txt", "-utf-8"}, 2},
+        {{"--no-report", "a.txt", "-utf-8"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        WriteFile(fDir / "a.txt", "a");
+        WriteFile(fDir / "binary.bin", std::string("\x7F"
+                                                   "ELF\0\0",
+                                                   6));
+        EXPECT_EQ(Run(c.arguments).status, c.status);
+    }
+
+    // No folder takes the report: the program's may not be written by the
+    // user, and the state folder's place is a file.
+    WriteFile(fDir / "a.txt", "a");
+    ::chmod((fDir / "a.txt").c_str(), 0666);
+    WriteFile(fDir / "state", "");
+    const ProgramRun lost = Run({"a.txt", "-utf-8"}, {"XDG_STATE_HOME=" + fDir / "state"}, true);
+    EXPECT_EQ(lost.status, 3) << lost.err;
+    EXPECT_NE(lost.err.find("trovane: cannot write the report: "), std::string::npos) << lost.err;
+    EXPECT_EQ(ReadFile(fDir / "a.txt"), "\xEF\xBB\xBF"
+                                        "a\r\n")
+        << "converted all the same";
+}
+
+// --no-mark and --line-ends shape what is written, and what counts as
+// already in the target.
+TEST_F(Options, MarkAndLineEndsAsAsked)
+{
+    struct Case {
+        std::vector<std::string> options;
+        std::string target, source, written;
+    };
+    const std::string utf16 = std::string("\xFF\xFE"
+                                          "a\0\r\0\n\0b\0\n\0c\0\r\0",
+                                          16);
+    const Case cases[] = {
+        {{"--no-mark", "--line-ends=lf"},
+         "-utf-8",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\nx",
+         "caf\xC3\xA9\nx\n"},
+        {{"--line-ends=keep"}, "-unicode", "a\r\nb\nc\r", utf16},
+        {{"--line-ends", "lf"}, "-ascii", "a\r\nb\rc", "a\nb\nc\n"},
+        {{"--no-mark"}, "-utf-8", "a\nb", "a\r\nb\r\n"},
+        {{"--no-mark", "--line-ends=keep"},
+         "-utf-7",
+         "\xEF\xBB\xBF"
+         "a\nb",
+         "a\nb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front() + " " + c.target);
+        WriteFile(fDir / "f.txt", c.source);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"f.txt", c.target});
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadFile(fDir / "f.txt"), c.written);
+    }
+
+    WriteFile(fDir / "f.txt", "caf\xC3\xA9\nx\n");
+    const ProgramRun already = Run({"--no-mark", "--line-ends=lf", "f.txt", "-utf-8"});
+    EXPECT_EQ(already.status, 0);
+    EXPECT_EQ(already.err, "trovane: f.txt: already UTF-8 without a mark, with LF line ends: "
+                           "left as it was\n");
+}
+
+// --quiet tells what failed or was lost and nothing else; --no-report
+// writes no report and prints no path.
+TEST_F(Options, QuietAndNoReport)
+{
+    WriteFile(fDir / "done.txt", "\xEF\xBB\xBF"
+                                 "done\r\n");  // already UTF-8
+    WriteFile(fDir / "read.txt", "caf\xE9\n"); // read as Windows-1252
+    WriteFile(fDir / "lossy.txt", "\xEF\xBB\xBF\xE2\x80\x9Cq\xE2\x80\x9D");
+    const ProgramRun loud = Run({"done.txt", "read.txt", "seven"});
+    WriteFile(fDir / "done.txt", "\xEF\xBB\xBF"
+                                 "done\r\n");
+    WriteFile(fDir / "read.txt", "caf\xE9\n");
+    // Quiet keeps what was lost and what failed, and drops how each was read.
+    const ProgramRun quiet = Run(
+        {"--quiet", "--no-report", "done.txt", "read.txt", "lossy.txt", "missing.txt", "-ascii"});
+    EXPECT_NE(loud.err, "");
+    EXPECT_EQ(quiet.err,
+              "trovane: read.txt: 1 character has no equivalent in ASCII and was replaced\n"
+              "trovane: lossy.txt: 2 characters have no equivalent in ASCII and were replaced\n"
+              "trovane: missing.txt: no such file or directory\n");
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(Reports().size(), 1u) << "only the loud run's";
+}
+
+// A name holding a backslash reads back as itself; one holding a line feed
+// cannot pass for it.
+TEST_F(Options, ShownNamesReadBackToOneName)
+{
+    WriteFile(fDir / "a\\nb", "x");
+    const ProgramRun run = Run({"--check", "a\\nb", "a\nb", "-utf-8"});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\t')), "a\\\\nb");
+    EXPECT_NE(run.out.find("\na\\nb\t"), std::string::npos) << run.out;
+}
+
+} // namespace
