@@ -293,27 +293,27 @@ void TFileListBox::ShowResults(const trovane::TBatchResult& aResult)
     const TCodeChange change(fChangingByCode);
     const TRunTarget target{fEncodingIndex, fEnvironment.Ansi};
     // Entries without a result get an empty icon, so that all names line up.
-    QPixmap blank(iconSize() * devicePixelRatio());
-    blank.setDevicePixelRatio(devicePixelRatio());
-    blank.fill(Qt::transparent);
+    const QIcon blank = BlankIcon();
     QList<int> changed;
     size_t next = 0;
     for (int i = 0; i < count(); ++i) {
         QListWidgetItem* entry = item(i);
         if (entry->checkState() != Qt::Checked) {
-            entry->setIcon(QIcon(blank));
+            entry->setIcon(blank);
             continue;
         }
         const trovane::TFileOutcome* outcome =
             next < aResult.Files.size() ? &aResult.Files[next++] : nullptr;
         const TEntryResult result = EntryResult(outcome);
-        QIcon icon(blank);
+        QIcon icon = blank;
         switch (result) {
         case TEntryResult::Converted:
         case TEntryResult::Already:
+        case TEntryResult::SameFile:
             icon = style()->standardIcon(QStyle::SP_DialogApplyButton, nullptr, this);
             break;
         case TEntryResult::ConvertedWithReplacements:
+        case TEntryResult::Unflushed:
             icon = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
             break;
         case TEntryResult::Failed:
@@ -334,6 +334,45 @@ void TFileListBox::ShowResults(const trovane::TBatchResult& aResult)
     }
     fHasResults = true;
     Recheck(changed, false);
+}
+
+void TFileListBox::ShowUndone(const std::vector<const trovane::TUndoneFile*>& aFiles)
+{
+    ClearResults();
+    const TCodeChange change(fChangingByCode);
+    const QIcon blank = BlankIcon();
+    QList<int> changed;
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem* entry = item(i);
+        const trovane::TUndoneFile* file =
+            static_cast<size_t>(i) < aFiles.size() ? aFiles[static_cast<size_t>(i)] : nullptr;
+        if (!file) {
+            entry->setIcon(blank);
+            continue;
+        }
+        using TWhat = trovane::TUndoneFile::TWhat;
+        QStyle::StandardPixmap icon = QStyle::SP_MessageBoxWarning;
+        if (file->What == TWhat::Restored || file->What == TWhat::AsItWas)
+            icon = QStyle::SP_DialogApplyButton;
+        else if (file->What == TWhat::Failed)
+            icon = QStyle::SP_MessageBoxCritical;
+        entry->setIcon(style()->standardIcon(icon, nullptr, this));
+        entry->setData(kResultTextRole, UndoneText(*file));
+        const QString tip = UndoneToolTip(PathText(entry), *file);
+        entry->setToolTip(tip);
+        entry->setData(Qt::AccessibleDescriptionRole, tip.section(QLatin1Char('\n'), 1));
+        changed << i;
+    }
+    fHasResults = true;
+    Recheck(changed, false);
+}
+
+QIcon TFileListBox::BlankIcon() const
+{
+    QPixmap blank(iconSize() * devicePixelRatio());
+    blank.setDevicePixelRatio(devicePixelRatio());
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 
 void TFileListBox::ClearResults()

@@ -7,6 +7,7 @@
 #include "batchrun.h"
 #include "readingchecker.h"
 #include "resulttexts.h"
+#include "undo.h"
 
 #include <QHash>
 #include <QListWidget>
@@ -61,6 +62,10 @@ public:
     // its second column. Those entries are checked again meanwhile (their
     // files changed), for when the results go.
     void ShowResults(const trovane::TBatchResult& aResult);
+    // Shows what an undo did: each entry whose aFiles item (by row) is not
+    // null, what became of its file; the others show their checks. Those
+    // entries are checked again meanwhile. Clears as the results of a run.
+    void ShowUndone(const std::vector<const trovane::TUndoneFile*>& aFiles);
     void ClearResults();
     bool HasResults() const { return fHasResults; }
     // The result the entry in aRow shows; none for an unchecked entry or
@@ -93,6 +98,8 @@ private:
     void AllGoing();
     // The second column and what assistive technology is told of it.
     void ShowColumn(QListWidgetItem* aItem);
+    // An empty icon of the results' size, so that all names line up.
+    QIcon BlankIcon() const;
 
     int fChangingByCode = 0; // check boxes being set by the program
     bool fHasResults = false;

@@ -9,6 +9,7 @@
 #include "readasmenu.h"
 #include "runcontroller.h"
 #include "shellopen.h"
+#include "undocontroller.h"
 #include "strng.h"
 #include "version.h"
 
@@ -89,6 +90,7 @@ void TMainForm::CreateControls()
     ProgressLine1 = new TProgressLine(this);
     ProgressLine1->hide();
     RunController = new TRunController(this);
+    UndoController = new TUndoController(this);
 
     Label1->setBuddy(CheckListBox1);
     Label2->setBuddy(ComboBox1);
@@ -121,6 +123,9 @@ void TMainForm::CreateControls()
     PopupMenu1->addMenu(ReadAs1);
     PopupMenu1->addSeparator();
     Clear1 = PopupMenu1->addAction(tr("Clear"));
+    PopupMenu1->addSeparator();
+    UndoLastRun1 = PopupMenu1->addAction(tr("Undo Last Run..."));
+    connect(UndoLastRun1, &QAction::triggered, this, &TMainForm::UndoLastRun1Click);
     int tag = 0;
     for (QAction* item : {CheckAll1, UncheckAll1, Invert1, Clear1}) {
         item->setProperty(kTag, tag++);
@@ -142,12 +147,14 @@ void TMainForm::CreateControls()
     connect(CheckListBox1, &TFileListBox::MenuRequested, PopupMenu1,
             [this](const QPoint& aAt) { PopupMenu1->popup(aAt); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::ShowReadAsChoice);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::ShowUndoChoice);
     connect(ReadAs1, &TReadAsMenu::Chosen, this, &TMainForm::ReadAsChosen);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ListChanged);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::UpdateCheckContext);
     connect(this, &TMainForm::CheckListBox1ClickCheck, this, &TMainForm::RefreshControls);
     connect(RunController, &TRunController::Progress, ProgressLine1, &TProgressLine::ShowProgress);
     connect(RunController, &TRunController::Finished, this, &TMainForm::RunFinished);
+    connect(UndoController, &TUndoController::Finished, this, &TMainForm::UndoFinished);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &TMainForm::CommitData);
         connect(application, &QGuiApplication::saveStateRequest, this, &TMainForm::SaveState);
@@ -197,13 +204,18 @@ void TMainForm::FormActivate()
 
 void TMainForm::RefreshControls()
 {
-    if (!IsRunning())
+    if (!IsRunning() && !IsUndoing())
         btnStart->setEnabled(CheckListBox1->count() > 0);
 }
 
 bool TMainForm::IsRunning() const
 {
     return RunController->IsRunning();
+}
+
+bool TMainForm::IsUndoing() const
+{
+    return UndoController->IsRunning();
 }
 
 void TMainForm::AddFile(const std::string& aFileName)
@@ -243,6 +255,7 @@ void TMainForm::ListChanged()
     if (!fShowsRun)
         return;
     fShowsRun = false;
+    fShownRunId.clear();
     CheckListBox1->ClearResults();
     ShowHelpLine();
 }
@@ -312,7 +325,7 @@ void TMainForm::keyPressEvent(QKeyEvent* aEvent)
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* aEvent)
 {
-    if (IsRunning())
+    if (IsRunning() || IsUndoing())
         return;
     const QList<QUrl> urls = aEvent->mimeData()->urls();
     if (std::any_of(urls.cbegin(), urls.cend(),
@@ -322,7 +335,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* aEvent)
 
 void TMainForm::dropEvent(QDropEvent* aEvent)
 {
-    if (IsRunning())
+    if (IsRunning() || IsUndoing())
         return;
     WMDropFiles(aEvent->mimeData());
     aEvent->acceptProposedAction();
@@ -344,6 +357,10 @@ void TMainForm::WMDropFiles(const QMimeData* aData)
 
 void TMainForm::LinkLabel1LinkClick(const QString& aLink)
 {
+    if (aLink == UndoLink()) {
+        UndoShownRun();
+        return;
+    }
     if (OpenDocument(aLink) || aLink == HelpPageUrl())
         return;
     // The report could not be shown: at least say where it is.

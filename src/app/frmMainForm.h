@@ -3,15 +3,17 @@
 //
 // frmMainForm.cpp makes the controls and handles the list's commands, drops,
 // keys and the link; mainformrun.cpp starts and stops runs and shows their
-// outcome; mainformclose.cpp asks before closing. The layout is in
+// outcome; mainformundo.cpp undoes a run, from the summary line or the list
+// menu; mainformclose.cpp asks before closing. The layout is in
 // mainformlayout, the list with its results in filelistbox (its columns in
 // filelistcolumns, the checks of its files in readingchecker), the list
-// menu's "Read As" in readasmenu, the worker thread in runcontroller, the
-// lines below the buttons in linkline and progressline, the encoding choice
-// in encodingbox.
+// menu's "Read As" in readasmenu, the worker threads in runcontroller and
+// undocontroller, the lines below the buttons in linkline and progressline,
+// the encoding choice in encodingbox.
 #pragma once
 
 #include "batchrun.h"
+#include "undo.h"
 
 #include <QWidget>
 
@@ -33,6 +35,8 @@ class TLinkLine;
 class TProgressLine;
 class TReadAsMenu;
 class TRunController;
+class TUndoController;
+struct TUndoOutcome;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -56,6 +60,8 @@ public:
     // listed.
     bool FormCloseQuery();
     bool IsRunning() const;
+    // A run is being undone.
+    bool IsUndoing() const;
 
     QLabel* Label1;
     QPushButton* btnAddFiles;
@@ -71,8 +77,10 @@ public:
     QAction* UncheckAll1;
     QAction* Invert1;
     QAction* Clear1;
-    TReadAsMenu* ReadAs1; // how the selected entries are read
+    QAction* UndoLastRun1; // the last run not yet undone, even of an earlier session
+    TReadAsMenu* ReadAs1;  // how the selected entries are read
     TRunController* RunController;
+    TUndoController* UndoController;
 
 public slots:
     void btnAddFilesClick();
@@ -82,6 +90,7 @@ public slots:
     // The four list-menu commands, told apart by the sender's "Tag".
     void Clear1Click();
     void LinkLabel1LinkClick(const QString& aLink);
+    void UndoLastRun1Click();
 
 signals:
     // The user changed an entry's check box (never raised by code).
@@ -116,11 +125,28 @@ private:
     void SetRunning(bool aRunning);
     void RunFinished(const trovane::TBatchResult& aResult);
 
+    // The summary line's address of its "Undo" link.
+    static QString UndoLink();
+    // Shows aLead and its link (see TLinkLine::ShowLine) in the line below
+    // the buttons, and after them "Undo" while the run shown can be undone.
+    void ShowSummaryLine(QString aLead, const QString& aLinkText = {}, const QString& aLink = {},
+                         const QString& aToolTip = {});
+    // "Undo Last Run..." is enabled when there is a run to undo and none
+    // going.
+    void ShowUndoChoice();
+    // The summary line's "Undo": the run it sums up.
+    void UndoShownRun();
+    // Asks whether aRun is to be undone, and starts undoing it.
+    void AskAndUndo(trovane::TUndoableRun aRun);
+    void SetUndoing(bool aUndoing);
+    void UndoFinished(const TUndoOutcome& aOutcome);
+
     bool fConsoleProcessing = false;
     bool fActivated = false;
     bool fPlaced = false;
-    bool fCloseAfterRun = false; // the user chose to exit during the run
+    bool fCloseAfterRun = false; // the user chose to exit during a run or an undo
     bool fShowsRun = false;      // the last run's results and summary are shown
+    std::string fShownRunId;     // the run the summary line offers to undo; empty: none
     int fCheckedAtStart = 0;
     QString fDialogFolder; // where the open-file dialog was left
 };

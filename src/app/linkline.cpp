@@ -5,6 +5,13 @@
 
 namespace trovane::app {
 
+namespace {
+
+// Between two links of the line.
+const QLatin1String kSeparator(" - ");
+
+} // namespace
+
 TLinkLine::TLinkLine(QWidget* aParent) : QLabel(aParent)
 {
     setTextFormat(Qt::RichText);
@@ -14,31 +21,76 @@ TLinkLine::TLinkLine(QWidget* aParent) : QLabel(aParent)
 void TLinkLine::ShowLine(const QString& aLead, const QString& aLinkText, const QString& aLink,
                          const QString& aToolTip)
 {
+    QList<TLink> links;
+    if (!aLinkText.isEmpty())
+        links << TLink{aLinkText, aLink};
+    ShowLine(aLead, links, aToolTip);
+}
+
+void TLinkLine::ShowLine(const QString& aLead, const QList<TLink>& aLinks, const QString& aToolTip)
+{
     fLead = aLead;
-    fLinkText = aLinkText;
-    fLink = aLink;
+    fLinks.clear();
+    for (const TLink& link : aLinks)
+        if (!link.Text.isEmpty())
+            fLinks << link;
     fToolTip = aToolTip;
     // Only a line with a link is a Tab stop.
-    setFocusPolicy(aLinkText.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    setFocusPolicy(fLinks.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     Compose();
+}
+
+void TLinkLine::RemoveLink(const QString& aAddress)
+{
+    const qsizetype before = fLinks.size();
+    fLinks.removeIf([&aAddress](const TLink& aLink) { return aLink.Address == aAddress; });
+    if (fLinks.size() == before)
+        return;
+    if (fLinks.isEmpty() && fLead.endsWith(kSeparator))
+        fLead.chop(kSeparator.size());
+    ShowLine(fLead, QList<TLink>(fLinks), fToolTip);
+}
+
+QStringList TLinkLine::LinkTexts() const
+{
+    QStringList texts;
+    for (const TLink& link : fLinks)
+        texts << link.Text;
+    return texts;
+}
+
+QString TLinkLine::LinkAddress(const QString& aText) const
+{
+    for (const TLink& link : fLinks)
+        if (link.Text == aText)
+            return link.Address;
+    return {};
+}
+
+QString TLinkLine::LinksText() const
+{
+    return LinkTexts().join(kSeparator);
 }
 
 void TLinkLine::Compose()
 {
     const QFontMetrics metrics(font());
-    const int room =
-        contentsRect().width() - metrics.horizontalAdvance(fLinkText) - metrics.averageCharWidth();
+    const int room = contentsRect().width() - metrics.horizontalAdvance(LinksText()) -
+                     metrics.averageCharWidth();
     const QString lead = metrics.elidedText(fLead, Qt::ElideMiddle, std::max(room, 0));
     QString html = lead.toHtmlEscaped();
-    if (!fLinkText.isEmpty())
+    for (qsizetype i = 0; i < fLinks.size(); ++i) {
+        if (i > 0)
+            html += QString(kSeparator).toHtmlEscaped();
         html += QStringLiteral("<a href=\"%1\">%2</a>")
-                    .arg(fLink.toHtmlEscaped(), fLinkText.toHtmlEscaped());
+                    .arg(fLinks[i].Address.toHtmlEscaped(), fLinks[i].Text.toHtmlEscaped());
+    }
     setText(html);
     QString tip = fToolTip;
     if (lead != fLead)
-        tip = fLead + fLinkText + (tip.isEmpty() ? QString() : QStringLiteral("\n") + tip);
+        tip = fLead + LinksText() + (tip.isEmpty() ? QString() : QStringLiteral("\n") + tip);
     setToolTip(tip);
-    setAccessibleName(fLead + fLinkText);
+    setAccessibleName(fLead + LinksText());
     setAccessibleDescription(fToolTip);
 }
 
@@ -46,7 +98,7 @@ QSize TLinkLine::sizeHint() const
 {
     QSize hint = QLabel::sizeHint();
     const QMargins margins = contentsMargins();
-    hint.setWidth(fontMetrics().horizontalAdvance(fLead + fLinkText) + margins.left() +
+    hint.setWidth(fontMetrics().horizontalAdvance(fLead + LinksText()) + margins.left() +
                   margins.right() + 2 * margin() + 1);
     return hint;
 }

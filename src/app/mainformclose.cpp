@@ -1,9 +1,11 @@
 // Closing the main window, and the end of the desktop session: asked while
-// files are listed; during a run the run is stopped first.
+// files are listed; during a run the run is stopped first, and an undo is
+// let finish.
 #include "desktop.h"
 #include "filelistbox.h"
 #include "frmMainForm.h"
 #include "runcontroller.h"
+#include "undocontroller.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -47,6 +49,12 @@ void TMainForm::closeEvent(QCloseEvent* aEvent)
         aEvent->ignore();
         return;
     }
+    if (IsUndoing()) {
+        // An undo cannot stop halfway: the window closes when it has ended.
+        fCloseAfterRun = true;
+        aEvent->ignore();
+        return;
+    }
     aEvent->accept();
 }
 
@@ -67,6 +75,7 @@ void TMainForm::CommitData(QSessionManager& aManager)
         StopRun();
         RunController->Wait();
     }
+    UndoController->Wait();
 }
 
 void TMainForm::SaveState(QSessionManager& aManager)

@@ -22,6 +22,8 @@ void TMainForm::btnStartClick()
         StopRun();
         return;
     }
+    if (IsUndoing())
+        return;
     UpdateCheckContext();
     fCheckedAtStart = CheckListBox1->CheckedCount();
     const std::vector<trovane::TFileEntry> entries = FileEntries();
@@ -47,6 +49,7 @@ void TMainForm::SetRunning(bool aRunning)
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, btnAddFiles, CheckListBox1,
                                                             Label2, ComboBox1, btnExit, LinkLabel1})
         control->setEnabled(!aRunning);
+    UndoLastRun1->setEnabled(!aRunning);
     // The checks read the files the run rewrites: they wait for its end.
     CheckListBox1->Checker()->SetPaused(aRunning);
     LinkLabel1->setVisible(!aRunning);
@@ -72,7 +75,8 @@ void TMainForm::RunFinished(const trovane::TBatchResult& aResult)
     SetRunning(false);
     CheckListBox1->ShowResults(aResult);
     const TRunSummary summary = SummarizeRun(aResult, fCheckedAtStart);
-    LinkLabel1->ShowLine(summary.Text, summary.LinkText, summary.Link, summary.ToolTip);
+    fShownRunId = aResult.UndoRunId;
+    ShowSummaryLine(summary.Text, summary.LinkText, summary.Link, summary.ToolTip);
     fShowsRun = true;
     if (fCloseAfterRun)
         close();

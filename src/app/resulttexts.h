@@ -5,7 +5,9 @@
 
 #include "batchrun.h"
 #include "targets.h"
+#include "undo.h"
 
+#include <QDate>
 #include <QString>
 
 namespace trovane::app {
@@ -18,6 +20,10 @@ enum class TEntryResult {
     NotReached,                // the run was stopped before it or inside it
     Already,                   // it held exactly what the target writes: left as it was
     Skipped,                   // not text: left as it was
+    // Converted, its new content in place, but its folder could not be
+    // flushed: a crash of the system may yet lose the change.
+    Unflushed,
+    SameFile, // another entry named the same file, converted there
 };
 
 // The target of a run, for what its results say of a file already in it.
@@ -52,6 +58,18 @@ struct TRunSummary {
 
 // aCheckedCount: the checked entries the run was given.
 TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount);
+
+// Asked before a run is undone: "Put back the 7 files converted at 14:05
+// to UTF-8? ...", with the day too where the run was not made on aToday.
+QString UndoQuestion(const trovane::TUndoableRun& aRun, const QDate& aToday);
+// The list's second column for a file of an undone run, in a few words:
+// "Restored", "Left: changed since the run".
+QString UndoneText(const trovane::TUndoneFile& aFile);
+// The entry's tooltip after an undo: its full path, then what became of it.
+QString UndoneToolTip(const QString& aPath, const trovane::TUndoneFile& aFile);
+// The line shown after an undo: "Undone: 6 restored, 1 left (changed since
+// the run)".
+QString UndoSummary(const trovane::TUndoResult& aResult);
 
 // "File 2 of 5: notes.txt" and "340.0 MiB of 1.50 GiB" for the progress line.
 QString ProgressFileText(const trovane::TRunProgress& aProgress);

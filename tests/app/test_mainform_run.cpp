@@ -374,6 +374,8 @@ private slots:
         WriteFile(dir / "plain", "not a folder");
         TMainForm form;
         form.RunController->Environment.ReportFolders = {dir / "plain/reports"};
+        // The report's links alone: nothing kept, no "Undo".
+        form.RunController->Environment.KeepForUndo = false;
         form.AddFile(dir / "a.txt");
         form.RefreshControls();
         const trovane::TBatchResult result = RunAndWait(form);
@@ -512,6 +514,17 @@ private slots:
         unreadable.Refusal = trovane::TRefusal::Unreadable;
         unreadable.Failure = "Cannot read it.";
         unreadable.Reason = "not UTF-8 after its mark";
+        // Rewritten, but its folder not flushed: not a failure to leave as
+        // it was, nor a success to pass over.
+        trovane::TConversionResult unflushed = lossy;
+        unflushed.Replaced = 0;
+        unflushed.Sizes = {3, 8};
+        unflushed.Failure = "Cannot flush the folder.";
+        unflushed.Reason = "its folder could not be flushed (input/output error)";
+        trovane::TConversionResult sameFile = already;
+        sameFile.SameAs = "/d/first.txt";
+        trovane::TConversionResult noWayBack = lossy;
+        noWayBack.NotKept = "no room to keep its old content";
         const TCase cases[] = {
             {lossy, "UTF-8 - 1 character the target lacks", "Converted, 1 character replaced",
              "Converted, 1 character replaced"},
@@ -522,10 +535,19 @@ private slots:
             {binary, "Binary: will be skipped", "Skipped: binary", "Skipped: binary"},
             {unreadable, "Cannot be read: not UTF-8 after its mark",
              "Not converted: not UTF-8 after its mark", "Not converted: not UTF-8 after its mark"},
+            {unflushed, "", // a check writes nothing, so flushes nothing
+             "Converted, but its folder could not be flushed (input/output error)",
+             "Converted, but its folder could not be flushed (input/output error)"},
+            {sameFile, "Windows-1252 (stated) - already in the target",
+             "Same file as first.txt: converted once", "Same file as first.txt: converted once"},
+            {noWayBack, "UTF-8 - 1 character the target lacks",
+             "Converted, 1 character replaced, without a way back",
+             "Converted, 1 character replaced, without a way back"},
         };
         for (const TCase& c : cases) {
             const trovane::TFileOutcome outcome{"x", c.conversion};
-            QCOMPARE(CheckText(c.conversion), c.check);
+            if (!c.check.isEmpty())
+                QCOMPARE(CheckText(c.conversion), c.check);
             QCOMPARE(EntryResultText(&outcome, ascii), c.result);
             QCOMPARE(EntryResultText(&outcome, ansi), c.resultAtAnsi);
         }
@@ -550,6 +572,14 @@ private slots:
         // A mark or UTF-8 goes without saying.
         outcome.Conversion.Reading = {trovane::TEncoding::UTF8(), trovane::TReadingWhy::UTF8};
         QVERIFY(!EntryToolTip("/x", &outcome).contains("Read as"));
+        // An interrupted rewrite finished first, and no way back, are told.
+        outcome.Conversion.Replaced = 0;
+        outcome.Conversion.FinishedPending = true;
+        outcome.Conversion.NotKept = "no room to keep its old content";
+        QCOMPARE(EntryToolTip("/x", &outcome),
+                 QString("/x\nConverted: 3 bytes before, 8 after\n"
+                         "Converted without a way back: no room to keep its old content\n"
+                         "An interrupted rewrite of it was finished first"));
     }
 };
 
