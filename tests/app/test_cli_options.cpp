@@ -1,9 +1,14 @@
 // What a script meets: the encoding argument refused where it surely means
 // something else than UTF-7, exit statuses that each mean one thing,
-// --quiet, --no-report, and names that read back to one name.
+// --quiet, --no-report, names that read back to one name, and --help, the
+// manual page and the completion listing the options the parser knows.
 #include "clitest.h"
+#include "options.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
 
 using testutil::ProgramRun;
 using testutil::ReadFile;
@@ -182,6 +187,63 @@ TEST_F(Options, ShownNamesReadBackToOneName)
     const ProgramRun run = Run({"--check", "a\\nb", "a\nb", "-utf-8"});
     EXPECT_EQ(run.out.substr(0, run.out.find('\t')), "a\\\\nb");
     EXPECT_NE(run.out.find("\na\\nb\t"), std::string::npos) << run.out;
+}
+
+// --help and the manual page, rendered, show the options of the parser's
+// table and no other; the completion offers each.
+TEST_F(Options, HelpManPageAndCompletionListTheParsersOptions)
+{
+    std::set<std::string> table;
+    for (const trovane::TOptionSpec& option : trovane::CommandLineOptions()) {
+        table.emplace(option.Name);
+        if (!option.Short.empty())
+            table.emplace(option.Short);
+    }
+    // The options named at the start of aText's lines indented by aIndent.
+    const auto listed = [](const std::string& aText, const std::string& aIndent) {
+        const std::regex name(R"((?:^|[ ,])(--?[A-Za-z][A-Za-z-]*))");
+        std::set<std::string> names;
+        std::istringstream lines(aText);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = aIndent.size();
+            if (line.size() < at + 2 || line.compare(0, at, aIndent) != 0 || line[at] != '-' ||
+                line[at + 1] == ' ')
+                continue;
+            // The tag alone: up to its help, after two spaces or from a
+            // capital on.
+            std::string tag = line.substr(at, line.find("  ", at) - at);
+            if (const std::regex help(" [A-Z]"); std::regex_search(tag, help))
+                tag.erase(static_cast<size_t>(
+                    std::sregex_iterator(tag.begin(), tag.end(), help)->position()));
+            for (std::sregex_iterator it(tag.begin(), tag.end(), name), end; it != end; ++it)
+                names.insert((*it)[1]);
+        }
+        return names;
+    };
+
+    const ProgramRun help = Run({"--help"});
+    ASSERT_EQ(help.status, 0);
+    const std::string options = help.out.substr(help.out.find("Options,"));
+    EXPECT_EQ(listed(options.substr(0, options.find("\n\n")), "  "), table);
+
+    const ProgramRun page = testutil::RunProgram(
+        "/bin/sh", {"-c", "LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou \"$0\"", TROVANE_MAN_PAGE},
+        fDir.Path(), {});
+    if (page.status == 127)
+        GTEST_SKIP() << "groff is not installed";
+    ASSERT_EQ(page.status, 0) << page.err;
+    const size_t start = page.out.find("\nOPTIONS\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = page.out.substr(start, page.out.find("\nENCODINGS\n") - start);
+    EXPECT_EQ(listed(section, "       "), table);
+
+    const std::string completion = ReadFile(std::string(TROVANE_SOURCE_DIR) + "/data/trovane.bash");
+    for (const trovane::TOptionSpec& option : trovane::CommandLineOptions()) {
+        std::string pattern(" ");
+        pattern.append(option.Name).append(option.ValueName.empty() ? "[ ;]" : "= ");
+        const std::regex offered(pattern);
+        EXPECT_TRUE(std::regex_search(completion, offered)) << option.Name;
+    }
 }
 
 } // namespace
