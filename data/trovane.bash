@@ -10,6 +10,7 @@ _trovane_values()
 {
     case $1 in
     --line-ends) printf '%s\n' crlf lf keep ;;
+    --include) printf '%s\n' '*.txt' '*.srt' '*.sub' '*.ass' '*.csv' ;;
     --from) printf '%s\n' auto && trovane --list-encodings 2>/dev/null ;;
     esac
 }
@@ -32,7 +33,7 @@ _trovane()
     local i=1 options=1
     while ((i < COMP_CWORD)); do
         case ${COMP_WORDS[i]} in
-        --from | --line-ends)
+        --from | --line-ends | --include)
             # Its value: the next word, or the one after "=".
             if ((i + 1 == COMP_CWORD)); then
                 [[ $word == = ]] && word=''
@@ -47,6 +48,7 @@ _trovane()
             ((i += 2))
             ;;
         --) options=0 && break ;;
+        -r) ((i++)) ;;
         --*) ((i++)) ;;
         *) options=0 && break ;;
         esac
@@ -61,13 +63,13 @@ _trovane()
             done < <(_trovane_values "$name")
             return 0
         fi
-        for candidate in --from= --check --no-mark --line-ends= --quiet --no-report --undo \
-            --list-encodings --forget-interrupted --help --version; do
+        for candidate in --from= --check --no-mark --line-ends= --quiet --no-report --recursive \
+            --include= --undo --list-encodings --forget-interrupted --help --version; do
             [[ $candidate == "$word"* ]] && COMPREPLY+=("$candidate")
         done
         # An option that takes a value goes on right after its "=".
         [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]] &&
-            type compopt &>/dev/null && compopt -o nospace
+            { compopt -o nospace 2>/dev/null || true; }
         return 0
     fi
     # Encoding words match in any case, as trovane takes them.

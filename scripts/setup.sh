@@ -16,6 +16,10 @@ TROVANE_PACKAGES=(
   iso-codes                          # translated texts in many languages, for the detection tests
   qt6-base-dev qt6-qpa-plugins       # the window (and its offscreen tests)
   libqt6svg6                         # the window's icon
+  qt6-l10n-tools qt6-tools-dev       # the window's catalogues: lupdate, lrelease, Qt6LinguistTools
+  qt6-translations-l10n              # Qt's own texts (dialogs, buttons) in the user's language
+  gettext python3                    # the command line's catalogues (msgfmt, xgettext), their test
+  locales                            # localedef: the language tests build their own locales
   libgtest-dev                       # unit tests
   libbenchmark-dev dos2unix          # benchmarks and the tools they compare with
   dpkg-dev file                      # the Debian package (dpkg-shlibdeps)

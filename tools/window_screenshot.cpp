@@ -4,6 +4,7 @@
 //
 //   window_screenshot OUTPUT.png
 #include "filelistbox.h"
+#include "filelistcolumns.h"
 #include "frmMainForm.h"
 #include "runcontroller.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -77,16 +77,16 @@ int main(int argc, char** argv)
     QObject::connect(form.RunController, &TRunController::Finished, &finished, &QEventLoop::quit);
     form.btnStart->click();
     finished.exec();
-    form.CheckListBox1->setCurrentRow(-1);
+    form.CheckListBox1->SetCurrentRow(-1);
     form.btnAddFiles->setFocus();
     Pump(100);
 
     // The tooltip of the entry that lost characters (the last one, so that
     // it hides no other), drawn where the desktop shows it, by the pointer.
-    QListWidget* list = form.CheckListBox1;
-    const QRect entry = list->visualItemRect(list->item(5));
-    const QPoint at = list->viewport()->mapToGlobal(entry.center() + QPoint(-entry.width() / 5, 6));
-    QToolTip::showText(at, list->item(5)->toolTip(), list->viewport());
+    TFileListBox* list = form.CheckListBox1;
+    const QRect entry = list->visualRect(list->ViewIndex(5, kFileColumn));
+    const QPoint at = list->viewport()->mapToGlobal(entry.center() + QPoint(0, 6));
+    QToolTip::showText(at, list->ToolTipAt(5), list->viewport());
     Pump(300);
     QPixmap picture = form.grab();
     QPainter painter(&picture);

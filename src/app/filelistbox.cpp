@@ -1,13 +1,15 @@
 #include "filelistbox.h"
 
 #include "filelistcolumns.h"
-#include "resulttexts.h"
+#include "samefile.h"
 #include "strng.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 
 #include <algorithm>
@@ -16,139 +18,232 @@ namespace trovane::app {
 
 namespace {
 
-// Marks changes to the entries as the program's own for the life of the
-// object: a list widget tells of any change to an item (an icon, a check's
-// answer) as it tells of a click on its check box.
-class TCodeChange {
-public:
-    explicit TCodeChange(int& aCounter) : fCounter(aCounter) { ++fCounter; }
-    ~TCodeChange() { --fCounter; }
-    TCodeChange(const TCodeChange&) = delete;
-    TCodeChange& operator=(const TCodeChange&) = delete;
-
-private:
-    int& fCounter;
-};
-
-constexpr int kFileNameRole = Qt::UserRole;       // the name's own bytes
-constexpr int kResultRole = Qt::UserRole + 1;     // a TEntryResult, while shown
-constexpr int kReadAsRole = Qt::UserRole + 2;     // the stated encoding; none: detect
-constexpr int kTicketRole = Qt::UserRole + 3;     // of the check last asked for
-constexpr int kCheckRole = Qt::UserRole + 4;      // what the check found, as text
-constexpr int kMarkRole = Qt::UserRole + 5;       // the check found a byte-order mark
-constexpr int kResultTextRole = Qt::UserRole + 6; // the run's result, while shown
-constexpr int kColumnRole = Qt::UserRole + 7;     // the second column: one of the two
-
-// The first column's share of the list's width, until the user drags it.
-constexpr int kFirstColumnPercent = 55;
-
-QString PathText(const QListWidgetItem* aItem)
-{
-    return aItem->text();
-}
-
 QString Tr(const char* aText)
 {
     return QCoreApplication::translate("TMainForm", aText);
 }
 
-const trovane::TEncoding* ReadAsOf(const QListWidgetItem* aItem)
-{
-    return reinterpret_cast<const trovane::TEncoding*>(aItem->data(kReadAsRole).value<quintptr>());
-}
+// Shares of the list's width, less its check column, until the user drags
+// a column; the File column takes what is left.
+constexpr int kReadingPercent = 35;
+constexpr int kReadingWithResultsPercent = 20;
+constexpr int kResultPercent = 24;
+constexpr int kSizePercent = 11;
 
 } // namespace
 
 TFileListBox::TFileListBox(QWidget* aParent)
-    : QListWidget(aParent), fHeader(NewFileListHeader(this)),
+    : QTableView(aParent), fModel(new TFileListModel(this)),
+      fSorted(new QSortFilterProxyModel(this)), fShown(new TFileListFilter(this)),
       fChecker(std::make_unique<TReadingChecker>())
 {
-    // Several entries at once take one "Read As".
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The file name is at the end of the path: cut in the middle.
-    setTextElideMode(Qt::ElideMiddle);
-    setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new TTwoColumnDelegate(*fHeader, kColumnRole, this));
     // Result icons no taller than a line of text: the rows keep their height.
     const int side = fontMetrics().height();
     setIconSize(QSize(side, side));
-    connect(this, &QListWidget::itemChanged, this, &TFileListBox::ItemChanged);
-    connect(fHeader, &QHeaderView::sectionResized, this, [this](int aSection) {
-        // The first section changes size only by us or by the user's drag.
-        if (aSection == 0 && !fSizingColumns)
+    auto icon = [this](QStyle::StandardPixmap aPixmap) {
+        return style()->standardIcon(aPixmap, nullptr, this);
+    };
+    fModel->SetIcons({QIcon(), icon(QStyle::SP_DialogApplyButton),
+                      icon(QStyle::SP_MessageBoxWarning), icon(QStyle::SP_MessageBoxCritical),
+                      icon(QStyle::SP_MediaSkipForward)});
+    fSorted->setSourceModel(fModel);
+    fSorted->setSortRole(kSortRole);
+    fSorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    fSorted->setSortLocaleAware(true);
+    fSorted->setDynamicSortFilter(true);
+    fShown->setSourceModel(fSorted);
+    setModel(fShown);
+    setItemDelegate(new TFileListDelegate(this));
+
+    // Several entries at once take one "Read As", or go.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The file name is at the end of the path: cut in the middle.
+    setTextElideMode(Qt::ElideMiddle);
+    setWordWrap(false);
+    setShowGrid(false);
+    setCornerButtonEnabled(false);
+    // Tab leaves the list, as from any control.
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(
+        std::max(side, style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)) + 4);
+
+    QHeaderView* header = horizontalHeader();
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(fontMetrics().averageCharWidth() * 4);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(kCheckColumn, QHeaderView::Fixed);
+    // The one that stretches: nothing scrolls sideways.
+    header->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
+    // A click sorts, the next the other way round, the third restores the
+    // order of adding.
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, fSorted,
+            [this](int aColumn, Qt::SortOrder aOrder) { fSorted->sort(aColumn, aOrder); });
+    connect(header, &QHeaderView::sectionResized, this, [this](int aColumn) {
+        // The File column follows the others.
+        if (!fSizingColumns && aColumn != kFileColumn)
             fColumnsSizedByUser = true;
-        viewport()->update();
     });
+    header->resizeSection(kCheckColumn, style()->pixelMetric(QStyle::PM_IndicatorWidth) + side +
+                                            6 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                                            8);
+    ShowResultColumns(false);
+
+    connect(fModel, &TFileListModel::UserCheckChanged, this, &TFileListBox::UserCheckChanged);
+    connect(fModel, &TFileListModel::CheckedCountChanged, this, &TFileListBox::CheckedCountChanged);
     connect(fChecker.get(), &TReadingChecker::Checked, this, &TFileListBox::TakeAnswers);
-    // However entries go (Clear, or a removal of any kind), their checks go
-    // with them.
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex&, int aFirst, int aLast) { RowsGoing(aFirst, aLast); });
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &TFileListBox::AllGoing);
 }
 
-TFileListBox::~TFileListBox()
-{
-    // The model goes after this part of the list, telling of its rows.
-    disconnect(model(), nullptr, this, nullptr);
-}
+TFileListBox::~TFileListBox() = default;
 
 void TFileListBox::updateGeometries()
 {
-    const int height = fHeader->sizeHint().height();
-    setViewportMargins(0, height, 0, 0);
-    const QRect rows = viewport()->geometry();
-    fHeader->setGeometry(rows.left(), rows.top() - height, rows.width(), height);
-    if (!fColumnsSizedByUser && rows.width() > 0) {
-        fSizingColumns = true;
-        fHeader->resizeSection(0, rows.width() * kFirstColumnPercent / 100);
-        fSizingColumns = false;
-    }
-    QListWidget::updateGeometries();
+    SizeColumns();
+    QTableView::updateGeometries();
 }
 
-void TFileListBox::AddFile(const std::string& aFileName)
+void TFileListBox::SizeColumns()
 {
-    const TCodeChange change(fChangingByCode);
-    const QString path = QString::fromStdU16String(trovane::FromLocal(aFileName));
-    auto* item = new QListWidgetItem(path);
-    item->setData(kFileNameRole, QByteArray::fromStdString(aFileName));
-    item->setToolTip(path);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Checked);
-    addItem(item);
-    Recheck({count() - 1}, false);
+    const int width = viewport()->width() - columnWidth(kCheckColumn);
+    if (fColumnsSizedByUser || width <= 0)
+        return;
+    fSizingColumns = true;
+    QHeaderView* header = horizontalHeader();
+    if (fHasResults) {
+        header->resizeSection(kReadingColumn, width * kReadingWithResultsPercent / 100);
+        header->resizeSection(kResultColumn, width * kResultPercent / 100);
+        header->resizeSection(kSizeBeforeColumn, width * kSizePercent / 100);
+        header->resizeSection(kSizeAfterColumn, width * kSizePercent / 100);
+    } else {
+        header->resizeSection(kReadingColumn, width * kReadingPercent / 100);
+    }
+    fSizingColumns = false;
+}
+
+void TFileListBox::ShowResultColumns(bool aShow)
+{
+    for (const int column : {kResultColumn, kSizeBeforeColumn, kSizeAfterColumn})
+        setColumnHidden(column, !aShow);
+    // Shares fit for the columns now shown.
+    fColumnsSizedByUser = false;
+    SizeColumns();
+}
+
+int TFileListBox::ModelRow(int aRow) const
+{
+    return fSorted->mapToSource(fSorted->index(aRow, 0)).row();
+}
+
+int TFileListBox::ShownRow(int aModelRow) const
+{
+    return fSorted->mapFromSource(fModel->index(aModelRow, 0)).row();
+}
+
+QList<int> TFileListBox::ShownRows(const QModelIndexList& aViewIndexes) const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : aViewIndexes)
+        rows << fShown->mapToSource(index).row();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QModelIndex TFileListBox::ViewIndex(int aRow, int aColumn) const
+{
+    return fShown->mapFromSource(fSorted->index(aRow, aColumn));
+}
+
+void TFileListBox::SetCurrentRow(int aRow)
+{
+    const QModelIndex cell = ViewIndex(aRow, kFileColumn);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+}
+
+bool TFileListBox::AddFile(const std::string& aFileName)
+{
+    TFileIdentity identity = IdentityOf(aFileName);
+    if (const std::optional<TEntryId> listed = ListedAs(identity)) {
+        const int row = ShownRow(fModel->RowOf(*listed));
+        if (!ViewIndex(row, kFileColumn).isValid())
+            SetShowFilter(TShowFilter::All);
+        SetCurrentRow(row);
+        scrollTo(ViewIndex(row, kFileColumn));
+        return false;
+    }
+    const TEntryId id =
+        fModel->Append(aFileName, QString::fromStdU16String(trovane::FromLocal(aFileName)));
+    if (!identity.Inode.empty())
+        fByInode.emplace(identity.Inode, id);
+    fByPath.emplace(identity.Path, id);
+    fKeys.emplace(id, TKeys{std::move(identity.Inode), std::move(identity.Path)});
+    Recheck({fModel->rowCount() - 1}, false);
+    return true;
+}
+
+std::optional<TEntryId> TFileListBox::ListedAs(const TFileIdentity& aIdentity) const
+{
+    if (!aIdentity.Inode.empty())
+        if (const auto listed = fByInode.find(aIdentity.Inode); listed != fByInode.end())
+            return listed->second;
+    if (const auto listed = fByPath.find(aIdentity.Path); listed != fByPath.end())
+        return listed->second;
+    return std::nullopt;
+}
+
+int TFileListBox::count() const
+{
+    return fModel->rowCount();
 }
 
 std::vector<trovane::TFileEntry> TFileListBox::Entries() const
 {
     std::vector<trovane::TFileEntry> entries;
     entries.reserve(static_cast<size_t>(count()));
-    for (int i = 0; i < count(); ++i) {
-        const QListWidgetItem* entry = item(i);
-        entries.push_back({entry->data(kFileNameRole).toByteArray().toStdString(),
-                           entry->checkState() == Qt::Checked, ReadAsOf(entry)});
+    for (int row = 0; row < count(); ++row) {
+        const TListEntry& entry = fModel->At(ModelRow(row));
+        entries.push_back({entry.FileName, entry.Checked, entry.ReadAs});
     }
     return entries;
 }
 
+std::vector<TEntryId> TFileListBox::EntryIds(bool aCheckedOnly) const
+{
+    std::vector<TEntryId> ids;
+    for (int row = 0; row < count(); ++row) {
+        const TListEntry& entry = fModel->At(ModelRow(row));
+        if (entry.Checked || !aCheckedOnly)
+            ids.push_back(entry.Id);
+    }
+    return ids;
+}
+
 int TFileListBox::CheckedCount() const
 {
-    int checked = 0;
-    for (int i = 0; i < count(); ++i)
-        checked += item(i)->checkState() == Qt::Checked;
-    return checked;
+    return fModel->CheckedCount();
 }
 
 void TFileListBox::SetAllChecked(bool (*aNewState)(bool))
 {
-    const TCodeChange change(fChangingByCode);
-    for (int i = 0; i < count(); ++i) {
-        QListWidgetItem* entry = item(i);
-        entry->setCheckState(aNewState(entry->checkState() == Qt::Checked) ? Qt::Checked
-                                                                           : Qt::Unchecked);
-    }
+    fModel->ChangeAll(
+        [aNewState](TListEntry& aEntry) { aEntry.Checked = aNewState(aEntry.Checked); });
+}
+
+void TFileListBox::SetChecked(int aRow, bool aChecked)
+{
+    fModel->Change(ModelRow(aRow), [aChecked](TListEntry& aEntry) { aEntry.Checked = aChecked; });
 }
 
 void TFileListBox::SetCheckContext(int aEncodingIndex,
@@ -164,36 +259,33 @@ void TFileListBox::SetCheckContext(int aEncodingIndex,
     // Every answer so far assumed another target or another locale.
     fChecker->CancelAll();
     fPending.clear();
-    QList<int> rows;
-    for (int i = 0; i < count(); ++i)
-        rows << i;
+    std::vector<int> rows(static_cast<size_t>(count()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<int>(i);
     Recheck(rows, false);
 }
 
-void TFileListBox::Recheck(const QList<int>& aRows, bool aFirst)
+void TFileListBox::Recheck(const std::vector<int>& aModelRows, bool aFirst)
 {
     const trovane::TEncoding* target = trovane::TargetEncoding(fEncodingIndex, fEnvironment.Ansi);
     if (!target)
         target = fEnvironment.Ansi;
-    const TCodeChange change(fChangingByCode);
     std::vector<TCheckTicket> superseded;
     std::vector<TCheckRequest> requests;
-    requests.reserve(static_cast<size_t>(aRows.size()));
-    for (const int row : aRows) {
-        QListWidgetItem* entry = item(row);
-        if (!entry)
-            continue;
-        const auto last = entry->data(kTicketRole).value<TCheckTicket>();
-        if (last != 0 && fPending.remove(last))
-            superseded.push_back(last);
+    requests.reserve(aModelRows.size());
+    for (const int row : aModelRows) {
+        const TListEntry& entry = fModel->At(row);
+        if (entry.Ticket != 0 && fPending.remove(entry.Ticket))
+            superseded.push_back(entry.Ticket);
         const TCheckTicket ticket = ++fLastTicket;
-        entry->setData(kTicketRole, QVariant::fromValue(ticket));
-        fPending.insert(ticket, QPersistentModelIndex(indexFromItem(entry)));
-        const trovane::TFileEntry file{entry->data(kFileNameRole).toByteArray().toStdString(), true,
-                                       ReadAsOf(entry)};
+        fPending.insert(ticket, entry.Id);
+        const trovane::TFileEntry file{entry.FileName, true, entry.ReadAs};
         requests.push_back({ticket, file.FileName, target, trovane::PolicyFor(file, fEnvironment)});
-        entry->setData(kCheckRole, Tr("Checking..."));
-        ShowColumn(entry);
+        fModel->Change(row, [ticket](TListEntry& aEntry) {
+            aEntry.Ticket = ticket;
+            aEntry.CheckText = Tr("Checking...");
+            aEntry.CheckProblem = TProblem::None;
+        });
     }
     fChecker->Cancel(superseded);
     fChecker->Check(std::move(requests), aFirst);
@@ -201,213 +293,247 @@ void TFileListBox::Recheck(const QList<int>& aRows, bool aFirst)
 
 void TFileListBox::TakeAnswers(const std::vector<TCheckAnswer>& aAnswers)
 {
-    const TCodeChange change(fChangingByCode);
     for (const TCheckAnswer& answer : aAnswers) {
         const auto pending = fPending.constFind(answer.Ticket);
         if (pending == fPending.constEnd())
             continue; // its entry went, or was asked about again
-        QListWidgetItem* entry = itemFromIndex(*pending);
+        const int row = fModel->RowOf(*pending);
         fPending.erase(pending);
-        if (!entry)
+        if (row < 0)
             continue;
-        entry->setData(kCheckRole, CheckText(answer.Result));
-        entry->setData(kMarkRole, answer.Result.Reading.Encoding &&
-                                      answer.Result.Reading.Why == trovane::TReadingWhy::Mark);
-        ShowColumn(entry);
+        fModel->Change(row, [&answer](TListEntry& aEntry) {
+            aEntry.CheckText = CheckText(answer.Result);
+            aEntry.CheckProblem = CheckProblem(answer.Result);
+            aEntry.Mark = answer.Result.Reading.Encoding &&
+                          answer.Result.Reading.Why == trovane::TReadingWhy::Mark;
+        });
     }
-}
-
-void TFileListBox::RowsGoing(int aFirst, int aLast)
-{
-    std::vector<TCheckTicket> going;
-    for (int row = aFirst; row <= aLast; ++row) {
-        const QListWidgetItem* entry = item(row);
-        const auto ticket = entry ? entry->data(kTicketRole).value<TCheckTicket>() : 0;
-        if (ticket != 0 && fPending.remove(ticket))
-            going.push_back(ticket);
-    }
-    fChecker->Cancel(going);
-}
-
-void TFileListBox::AllGoing()
-{
-    fChecker->CancelAll();
-    fPending.clear();
-}
-
-void TFileListBox::ShowColumn(QListWidgetItem* aItem)
-{
-    const QVariant result = aItem->data(kResultTextRole);
-    const QString text = result.isValid() ? result.toString() : aItem->data(kCheckRole).toString();
-    aItem->setData(kColumnRole, text);
-    if (!result.isValid())
-        aItem->setData(Qt::AccessibleDescriptionRole, text);
 }
 
 QString TFileListBox::ReadingAt(int aRow) const
 {
-    const QListWidgetItem* entry = item(aRow);
-    return entry ? entry->data(kColumnRole).toString() : QString();
+    return aRow >= 0 && aRow < count() ? fModel->At(ModelRow(aRow)).CheckText : QString();
+}
+
+QString TFileListBox::ResultTextAt(int aRow) const
+{
+    if (aRow < 0 || aRow >= count())
+        return {};
+    const TListEntry& entry = fModel->At(ModelRow(aRow));
+    return entry.Result ? entry.Result->Text : QString();
+}
+
+QString TFileListBox::ToolTipAt(int aRow) const
+{
+    return fSorted->index(aRow, kFileColumn).data(Qt::ToolTipRole).toString();
 }
 
 const trovane::TEncoding* TFileListBox::ReadAsAt(int aRow) const
 {
-    const QListWidgetItem* entry = item(aRow);
-    return entry ? ReadAsOf(entry) : nullptr;
+    return aRow >= 0 && aRow < count() ? fModel->At(ModelRow(aRow)).ReadAs : nullptr;
 }
 
 bool TFileListBox::HasMarkAt(int aRow) const
 {
-    const QListWidgetItem* entry = item(aRow);
-    return entry && entry->data(kMarkRole).toBool();
+    return aRow >= 0 && aRow < count() && fModel->At(ModelRow(aRow)).Mark;
 }
 
 QList<int> TFileListBox::SetReadAs(const QList<int>& aRows, const trovane::TEncoding* aEncoding)
 {
-    const TCodeChange change(fChangingByCode);
     QList<int> changed;
+    std::vector<int> modelRows;
     for (const int row : aRows) {
-        QListWidgetItem* entry = item(row);
-        if (!entry || HasMarkAt(row) || ReadAsOf(entry) == aEncoding)
+        if (row < 0 || row >= count() || HasMarkAt(row) || ReadAsAt(row) == aEncoding)
             continue;
-        entry->setData(kReadAsRole, QVariant::fromValue(reinterpret_cast<quintptr>(aEncoding)));
+        const int modelRow = ModelRow(row);
+        fModel->Change(modelRow, [aEncoding](TListEntry& aEntry) { aEntry.ReadAs = aEncoding; });
         changed << row;
+        modelRows.push_back(modelRow);
     }
-    Recheck(changed, true);
+    Recheck(modelRows, true);
     return changed;
 }
 
 QList<int> TFileListBox::SelectedRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    if (rows.isEmpty() && currentItem())
-        rows << currentRow();
+    QList<int> rows = ShownRows(selectionModel()->selectedRows());
+    if (rows.isEmpty() && currentIndex().isValid())
+        rows << fShown->mapToSource(currentIndex()).row();
     return rows;
+}
+
+void TFileListBox::ShowResults(const trovane::TBatchResult& aResult,
+                               const std::vector<TEntryId>& aRunIds)
+{
+    const TRunTarget target{fEncodingIndex, fEnvironment.Ansi};
+    fModel->ChangeAll([](TListEntry& aEntry) { aEntry.Result.reset(); });
+    std::vector<int> changed;
+    for (size_t i = 0; i < aRunIds.size(); ++i) {
+        const int row = fModel->RowOf(aRunIds[i]);
+        if (row < 0)
+            continue;
+        const trovane::TFileOutcome* outcome =
+            i < aResult.Files.size() ? &aResult.Files[i] : nullptr;
+        fModel->Change(row, [outcome, &target](TListEntry& aEntry) {
+            aEntry.Result = RunResult(aEntry.Path, outcome, target);
+        });
+        changed.push_back(row);
+    }
+    fHasResults = true;
+    ShowResultColumns(true);
+    Recheck(changed, false);
 }
 
 void TFileListBox::ShowResults(const trovane::TBatchResult& aResult)
 {
-    const TCodeChange change(fChangingByCode);
-    const TRunTarget target{fEncodingIndex, fEnvironment.Ansi};
-    // Entries without a result get an empty icon, so that all names line up.
-    const QIcon blank = BlankIcon();
-    QList<int> changed;
-    size_t next = 0;
-    for (int i = 0; i < count(); ++i) {
-        QListWidgetItem* entry = item(i);
-        if (entry->checkState() != Qt::Checked) {
-            entry->setIcon(blank);
+    ShowResults(aResult, EntryIds(true));
+}
+
+void TFileListBox::ShowUndone(const std::vector<const trovane::TUndoneFile*>& aFiles,
+                              const std::vector<TEntryId>& aIds)
+{
+    ClearResults();
+    std::vector<int> changed;
+    for (size_t i = 0; i < aIds.size() && i < aFiles.size(); ++i) {
+        const int row = fModel->RowOf(aIds[i]);
+        if (row < 0 || !aFiles[i])
             continue;
-        }
-        const trovane::TFileOutcome* outcome =
-            next < aResult.Files.size() ? &aResult.Files[next++] : nullptr;
-        const TEntryResult result = EntryResult(outcome);
-        QIcon icon = blank;
-        switch (result) {
-        case TEntryResult::Converted:
-        case TEntryResult::Already:
-        case TEntryResult::SameFile:
-            icon = style()->standardIcon(QStyle::SP_DialogApplyButton, nullptr, this);
-            break;
-        case TEntryResult::ConvertedWithReplacements:
-        case TEntryResult::Unflushed:
-            icon = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
-            break;
-        case TEntryResult::Failed:
-            icon = style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this);
-            break;
-        case TEntryResult::Skipped:
-            icon = style()->standardIcon(QStyle::SP_MediaSkipForward, nullptr, this);
-            break;
-        case TEntryResult::NotReached: break;
-        }
-        entry->setIcon(icon);
-        entry->setData(kResultRole, static_cast<int>(result));
-        entry->setData(kResultTextRole, EntryResultText(outcome, target));
-        const QString tip = EntryToolTip(PathText(entry), outcome, target);
-        entry->setToolTip(tip);
-        entry->setData(Qt::AccessibleDescriptionRole, tip.section(QLatin1Char('\n'), 1));
-        changed << i;
+        const trovane::TUndoneFile& file = *aFiles[i];
+        fModel->Change(
+            row, [&file](TListEntry& aEntry) { aEntry.Result = UndoResult(aEntry.Path, file); });
+        changed.push_back(row);
     }
     fHasResults = true;
+    ShowResultColumns(true);
     Recheck(changed, false);
 }
 
 void TFileListBox::ShowUndone(const std::vector<const trovane::TUndoneFile*>& aFiles)
 {
-    ClearResults();
-    const TCodeChange change(fChangingByCode);
-    const QIcon blank = BlankIcon();
-    QList<int> changed;
-    for (int i = 0; i < count(); ++i) {
-        QListWidgetItem* entry = item(i);
-        const trovane::TUndoneFile* file =
-            static_cast<size_t>(i) < aFiles.size() ? aFiles[static_cast<size_t>(i)] : nullptr;
-        if (!file) {
-            entry->setIcon(blank);
-            continue;
-        }
-        using TWhat = trovane::TUndoneFile::TWhat;
-        QStyle::StandardPixmap icon = QStyle::SP_MessageBoxWarning;
-        if (file->What == TWhat::Restored || file->What == TWhat::AsItWas)
-            icon = QStyle::SP_DialogApplyButton;
-        else if (file->What == TWhat::Failed)
-            icon = QStyle::SP_MessageBoxCritical;
-        entry->setIcon(style()->standardIcon(icon, nullptr, this));
-        entry->setData(kResultTextRole, UndoneText(*file));
-        const QString tip = UndoneToolTip(PathText(entry), *file);
-        entry->setToolTip(tip);
-        entry->setData(Qt::AccessibleDescriptionRole, tip.section(QLatin1Char('\n'), 1));
-        changed << i;
-    }
-    fHasResults = true;
-    Recheck(changed, false);
-}
-
-QIcon TFileListBox::BlankIcon() const
-{
-    QPixmap blank(iconSize() * devicePixelRatio());
-    blank.setDevicePixelRatio(devicePixelRatio());
-    blank.fill(Qt::transparent);
-    return QIcon(blank);
+    ShowUndone(aFiles, EntryIds(false));
 }
 
 void TFileListBox::ClearResults()
 {
     if (!fHasResults)
         return;
-    const TCodeChange change(fChangingByCode);
-    for (int i = 0; i < count(); ++i) {
-        QListWidgetItem* entry = item(i);
-        entry->setIcon({});
-        entry->setToolTip(PathText(entry));
-        entry->setData(kResultRole, {});
-        entry->setData(kResultTextRole, {});
-        ShowColumn(entry);
-    }
+    fModel->ChangeAll([](TListEntry& aEntry) { aEntry.Result.reset(); });
     fHasResults = false;
+    ShowResultColumns(false);
 }
 
 std::optional<TEntryResult> TFileListBox::ResultAt(int aRow) const
 {
-    const QVariant result = item(aRow) ? item(aRow)->data(kResultRole) : QVariant();
-    if (!result.isValid())
+    if (aRow < 0 || aRow >= count())
         return std::nullopt;
-    return static_cast<TEntryResult>(result.toInt());
+    const TListEntry& entry = fModel->At(ModelRow(aRow));
+    return entry.Result ? entry.Result->Run : std::nullopt;
 }
 
-void TFileListBox::ItemChanged(QListWidgetItem*)
+void TFileListBox::RemoveSelected()
 {
-    if (fChangingByCode == 0)
-        emit UserCheckChanged();
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty())
+        return;
+    // The entry after those gone becomes current, so that Delete can go on.
+    const QModelIndex current = currentIndex();
+    std::vector<int> modelRows;
+    for (const int row : rows)
+        modelRows.push_back(ModelRow(row));
+    RemoveModelRows(modelRows);
+    const int left = fShown->rowCount();
+    if (left > 0 && current.isValid()) {
+        const QModelIndex next = fShown->index(std::min(current.row(), left - 1), current.column());
+        selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    }
+}
+
+void TFileListBox::RemoveChecked()
+{
+    std::vector<int> modelRows;
+    for (int row = 0; row < fModel->rowCount(); ++row)
+        if (fModel->At(row).Checked)
+            modelRows.push_back(row);
+    RemoveModelRows(modelRows);
+}
+
+void TFileListBox::RemoveModelRows(const std::vector<int>& aModelRows)
+{
+    std::vector<TCheckTicket> going;
+    for (const int row : aModelRows) {
+        const TListEntry& entry = fModel->At(row);
+        if (entry.Ticket != 0 && fPending.remove(entry.Ticket))
+            going.push_back(entry.Ticket);
+        const auto keys = fKeys.find(entry.Id);
+        if (keys == fKeys.end())
+            continue;
+        const auto forget = [&entry](std::unordered_map<std::string, TEntryId>& aIndex,
+                                     const std::string& aKey) {
+            const auto listed = aIndex.find(aKey);
+            if (listed != aIndex.end() && listed->second == entry.Id)
+                aIndex.erase(listed);
+        };
+        forget(fByInode, keys->second.Inode);
+        forget(fByPath, keys->second.Path);
+        fKeys.erase(keys);
+    }
+    fChecker->Cancel(going);
+    fModel->Remove(aModelRows);
+}
+
+void TFileListBox::Clear()
+{
+    fChecker->CancelAll();
+    fPending.clear();
+    fByInode.clear();
+    fByPath.clear();
+    fKeys.clear();
+    fModel->Clear();
+    if (fHasResults) {
+        fHasResults = false;
+        ShowResultColumns(false);
+    }
+}
+
+TShowFilter TFileListBox::ShowFilter() const
+{
+    return fShown->Filter();
+}
+
+void TFileListBox::SetShowFilter(TShowFilter aFilter)
+{
+    if (aFilter == fShown->Filter())
+        return;
+    fShown->SetFilter(aFilter);
+    emit ShowFilterChanged(aFilter);
+}
+
+bool TFileListBox::GoToProblem(bool aForward)
+{
+    const int rows = fShown->rowCount();
+    if (rows == 0)
+        return false;
+    const QModelIndex current = currentIndex();
+    const int start = current.isValid() ? current.row() : (aForward ? -1 : rows);
+    const int column = fHasResults ? kResultColumn : kReadingColumn;
+    for (int step = 1; step <= rows; ++step) {
+        const int row = ((aForward ? start + step : start - step) % rows + rows) % rows;
+        const QModelIndex cell = fShown->index(row, column);
+        if (static_cast<TProblem>(cell.data(kProblemRole).toInt()) == TProblem::None)
+            continue;
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+        scrollTo(cell);
+        return true;
+    }
+    return false;
 }
 
 QPoint TFileListBox::KeyboardMenuPlace() const
 {
-    QRect place = currentItem() ? visualItemRect(currentItem()) : QRect();
+    const QModelIndex current = currentIndex();
+    QRect place = current.isValid() ? visualRect(current.siblingAtColumn(kFileColumn)) : QRect();
     place = place.intersected(viewport()->rect());
     if (place.isEmpty())
         return viewport()->mapToGlobal(QPoint(0, 0));
@@ -425,14 +551,50 @@ void TFileListBox::contextMenuEvent(QContextMenuEvent* aEvent)
 
 void TFileListBox::keyPressEvent(QKeyEvent* aEvent)
 {
-    const bool menuKey = aEvent->key() == Qt::Key_Menu && aEvent->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = aEvent->key() == Qt::Key_F10 && aEvent->modifiers() == Qt::ShiftModifier;
-    if (menuKey || shiftF10) {
+    const Qt::KeyboardModifiers modifiers = aEvent->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    switch (aEvent->key()) {
+    case Qt::Key_Menu:
+    case Qt::Key_F10:
+        if (aEvent->key() == Qt::Key_Menu ? !plain : !shift)
+            break;
         emit MenuRequested(KeyboardMenuPlace());
         aEvent->accept();
         return;
+    case Qt::Key_F8:
+        if (!plain && !shift)
+            break;
+        if (!GoToProblem(plain))
+            QApplication::beep();
+        aEvent->accept();
+        return;
+    case Qt::Key_Delete:
+        if (!plain)
+            break;
+        RemoveSelected();
+        aEvent->accept();
+        return;
+    case Qt::Key_Space: {
+        if (!plain)
+            break;
+        // The selected entries all take the opposite of the current one's
+        // check.
+        const QList<int> rows = SelectedRows();
+        if (!rows.isEmpty()) {
+            const QModelIndex current = currentIndex();
+            const int lead = current.isValid() ? fShown->mapToSource(current).row() : rows.first();
+            std::vector<int> modelRows;
+            for (const int row : rows)
+                modelRows.push_back(ModelRow(row));
+            fModel->CheckByUser(modelRows, !fModel->At(ModelRow(lead)).Checked);
+        }
+        aEvent->accept();
+        return;
     }
-    QListWidget::keyPressEvent(aEvent);
+    default: break;
+    }
+    QTableView::keyPressEvent(aEvent);
 }
 
 } // namespace trovane::app

@@ -1,90 +1,57 @@
 #include "filelistcolumns.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QHeaderView>
-#include <QHelpEvent>
-#include <QStandardItemModel>
-#include <QToolTip>
+#include <QFontMetrics>
+#include <QStyle>
 
 namespace trovane::app {
 
-TTwoColumnDelegate::TTwoColumnDelegate(const QHeaderView& aHeader, int aSecondRole,
-                                       QObject* aParent)
-    : QStyledItemDelegate(aParent), fHeader(aHeader), fSecondRole(aSecondRole)
+QString ColumnTitle(int aColumn)
 {
-}
-
-int TTwoColumnDelegate::Split(const QRect& aRow) const
-{
-    return aRow.left() + fHeader.sectionViewportPosition(1);
-}
-
-void TTwoColumnDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aOption,
-                               const QModelIndex& aIndex) const
-{
-    const int split = Split(aOption.rect);
-    // The check box, the icon and the path, cut as the view cuts text.
-    QStyleOptionViewItem first = aOption;
-    first.rect.setRight(split - 1);
-    first.viewItemPosition = QStyleOptionViewItem::Beginning;
-    QStyledItemDelegate::paint(aPainter, first, aIndex);
-
-    // The second column: its text alone, in the row's colours.
-    QStyleOptionViewItem second = aOption;
-    initStyleOption(&second, aIndex);
-    second.rect.setLeft(split);
-    second.features &=
-        ~(QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration);
-    second.features |= QStyleOptionViewItem::HasDisplay;
-    second.icon = QIcon();
-    second.text = aIndex.data(fSecondRole).toString();
-    second.textElideMode = Qt::ElideRight;
-    second.state &= ~QStyle::State_HasFocus;
-    second.viewItemPosition = QStyleOptionViewItem::End;
-    const QWidget* widget = aOption.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &second, aPainter, widget);
-}
-
-QSize TTwoColumnDelegate::sizeHint(const QStyleOptionViewItem& aOption,
-                                   const QModelIndex& aIndex) const
-{
-    return {0, QStyledItemDelegate::sizeHint(aOption, aIndex).height()};
-}
-
-bool TTwoColumnDelegate::helpEvent(QHelpEvent* aEvent, QAbstractItemView* aView,
-                                   const QStyleOptionViewItem& aOption, const QModelIndex& aIndex)
-{
-    if (aEvent && aView && aEvent->type() == QEvent::ToolTip &&
-        aEvent->pos().x() >= Split(aOption.rect)) {
-        const QString text = aIndex.data(fSecondRole).toString();
-        if (!text.isEmpty()) {
-            QToolTip::showText(aEvent->globalPos(), text, aView->viewport(),
-                               aView->visualRect(aIndex));
-            return true;
-        }
+    switch (aColumn) {
+    case kFileColumn: return QCoreApplication::translate("TMainForm", "File");
+    case kReadingColumn: return QCoreApplication::translate("TMainForm", "Reading");
+    case kResultColumn: return QCoreApplication::translate("TMainForm", "Result");
+    case kSizeBeforeColumn: return QCoreApplication::translate("TMainForm", "Before");
+    case kSizeAfterColumn: return QCoreApplication::translate("TMainForm", "After");
+    default: return {};
     }
-    return QStyledItemDelegate::helpEvent(aEvent, aView, aOption, aIndex);
 }
 
-QHeaderView* NewFileListHeader(QWidget* aList)
+QString ElidePath(const QString& aPath, const QFontMetrics& aMetrics, int aWidth)
 {
-    auto* header = new QHeaderView(Qt::Horizontal, aList);
-    auto* sections = new QStandardItemModel(0, 2, header);
-    sections->setHorizontalHeaderLabels({QCoreApplication::translate("TMainForm", "File"),
-                                         QCoreApplication::translate("TMainForm", "Reading")});
-    header->setModel(sections);
-    header->setSectionsClickable(false);
-    header->setSectionsMovable(false);
-    header->setStretchLastSection(true);
-    header->setSectionResizeMode(0, QHeaderView::Interactive);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The list takes the focus; its header is worked by the mouse only.
-    header->setFocusPolicy(Qt::NoFocus);
-    header->setAccessibleName(QCoreApplication::translate("TMainForm", "Columns"));
-    return header;
+    if (aMetrics.horizontalAdvance(aPath) <= aWidth)
+        return aPath;
+    const qsizetype slash = aPath.lastIndexOf(QLatin1Char('/'));
+    const QString name = aPath.mid(slash + 1);
+    // A pixel to spare: the parts may measure a little apart from the whole.
+    const int room = aWidth - aMetrics.horizontalAdvance(name) - 1;
+    if (slash >= 0 && room > 0) {
+        QString folder = aMetrics.elidedText(aPath.left(slash + 1), Qt::ElideMiddle, room);
+        if (folder.isEmpty())
+            folder = QString(QChar(0x2026));
+        if (aMetrics.horizontalAdvance(folder) <= room)
+            return folder + name;
+    }
+    return aMetrics.elidedText(name, Qt::ElideMiddle, aWidth);
+}
+
+void TFileListDelegate::initStyleOption(QStyleOptionViewItem* aOption,
+                                        const QModelIndex& aIndex) const
+{
+    QStyledItemDelegate::initStyleOption(aOption, aIndex);
+    // What a file came to is read from its start.
+    aOption->textElideMode = Qt::ElideRight;
+    if (aIndex.column() != kFileColumn || !aOption->rect.isValid())
+        return;
+    aOption->textElideMode = Qt::ElideMiddle;
+    // The style cuts text to its text rectangle, less a margin each side.
+    const QWidget* widget = aOption->widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, aOption, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    aOption->text = ElidePath(aOption->text, aOption->fontMetrics, text.width() - 2 * margin);
 }
 
 } // namespace trovane::app

@@ -1,42 +1,44 @@
-// The file list's two columns. The list stays a list of items, one per
-// entry, each with its check box, result icon and path; the second column,
-// how the file will be read (or, after a run, what became of it), is a role
-// of the same item. A delegate paints each row in two parts, split where the
-// header above the list divides its two sections.
+// The file list's columns, the roles its model answers beyond Qt's own, and
+// how its cells are drawn: a long path is cut in the middle of its folders,
+// so that its file name stays in sight.
 #pragma once
 
+#include <QString>
 #include <QStyledItemDelegate>
 
-class QHeaderView;
+class QFontMetrics;
 
 namespace trovane::app {
 
-class TTwoColumnDelegate : public QStyledItemDelegate {
+enum TFileListColumn : int {
+    kCheckColumn,   // the check box; after a run the result's icon too
+    kFileColumn,    // the path
+    kReadingColumn, // how its check says the file will be read
+    kResultColumn,  // after a run or an undo: what became of the file
+    kSizeBeforeColumn,
+    kSizeAfterColumn,
+    kColumnCount
+};
+
+enum TFileListRole : int {
+    kSortRole = Qt::UserRole, // what a click on the column's header sorts by
+    kProblemRole,             // the entry's TProblem, as an int
+};
+
+QString ColumnTitle(int aColumn);
+
+// aPath cut to aWidth: the folders in their middle while the file name fits
+// whole, else the name in its middle.
+QString ElidePath(const QString& aPath, const QFontMetrics& aMetrics, int aWidth);
+
+class TFileListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    // aSecondRole: the item's role that holds the second column's text.
-    TTwoColumnDelegate(const QHeaderView& aHeader, int aSecondRole, QObject* aParent = nullptr);
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption,
-               const QModelIndex& aIndex) const override;
-    // As high as one line; no wider than the view, so that nothing scrolls
-    // sideways and a long path is cut in its middle instead.
-    QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override;
-    // Over the second column, its text whole; elsewhere the item's tooltip.
-    bool helpEvent(QHelpEvent* aEvent, QAbstractItemView* aView,
-                   const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) override;
-
-private:
-    // Where the first column of a row ends.
-    int Split(const QRect& aRow) const;
-
-    const QHeaderView& fHeader;
-    int fSecondRole;
+protected:
+    void initStyleOption(QStyleOptionViewItem* aOption, const QModelIndex& aIndex) const override;
 };
-
-// The header of the two columns, "File" and "Reading", as a child of
-// aList; the list places it above its viewport.
-QHeaderView* NewFileListHeader(QWidget* aList);
 
 } // namespace trovane::app

@@ -7,15 +7,18 @@
 #include "mainformlayout.h"
 #include "progressline.h"
 #include "readasmenu.h"
+#include "resulttexts.h"
 #include "runcontroller.h"
 #include "shellopen.h"
 #include "undocontroller.h"
+#include "windowsettings.h"
 #include "strng.h"
 #include "version.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -65,6 +68,28 @@ private:
     TMainForm& fForm;
 };
 
+// A long list, or the results of a run, are not lost to a slip of the
+// mouse: asked first.
+bool ClearConfirmed(QWidget* aParent, int aCount, bool aResults)
+{
+    constexpr int kClearedUnasked = 20;
+    if (!aResults && aCount <= kClearedUnasked)
+        return true;
+    QString text = aCount == 1 ? TMainForm::tr("Remove the file from the list?")
+                               : TMainForm::tr("Remove all %L1 files from the list?").arg(aCount);
+    if (aResults)
+        text += QLatin1Char(' ') + TMainForm::tr("The results of the last run go with them.");
+    text += QLatin1Char(' ') + TMainForm::tr("The files themselves stay as they are.");
+    QMessageBox box(QMessageBox::Question, TMainForm::tr("Clear the List"), text,
+                    QMessageBox::NoButton, aParent);
+    QPushButton* remove = box.addButton(TMainForm::tr("&Remove"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(TMainForm::tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(remove);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* aParent) : QWidget(aParent)
@@ -82,6 +107,9 @@ void TMainForm::CreateControls()
     Label1 = new QLabel(tr("&Files:"), this);
     btnAddFiles = new QPushButton(tr("&Add File(s)..."), this);
     CheckListBox1 = new TFileListBox(this);
+    Label3 = new QLabel(tr("Sho&w:"), this);
+    FilterBox1 = new QComboBox(this);
+    FilterBox1->addItems(ShowFilterTexts());
     Label2 = new QLabel(tr("&Encoding:"), this);
     ComboBox1 = new TEncodingBox(this);
     btnStart = new QPushButton(tr("&Start!"), this);
@@ -94,6 +122,7 @@ void TMainForm::CreateControls()
 
     Label1->setBuddy(CheckListBox1);
     Label2->setBuddy(ComboBox1);
+    Label3->setBuddy(FilterBox1);
 
     // Enter presses the focused button only; none is the default.
     for (QPushButton* button : {btnAddFiles, btnStart, btnExit}) {
@@ -107,6 +136,9 @@ void TMainForm::CreateControls()
     CheckListBox1->setAccessibleName(tr("Files"));
     CheckListBox1->setAccessibleDescription(tr("The files to convert; only checked ones are"));
     Label2->setAccessibleName(tr("Encoding"));
+    Label3->setAccessibleName(tr("Show"));
+    FilterBox1->setAccessibleName(tr("Show"));
+    FilterBox1->setAccessibleDescription(tr("Which files the list shows"));
     ComboBox1->setAccessibleName(tr("Encoding"));
     ComboBox1->setAccessibleDescription(tr("The encoding the files are rewritten in"));
     btnStart->setAccessibleName(tr("Start"));
@@ -122,6 +154,11 @@ void TMainForm::CreateControls()
     ReadAs1 = new TReadAsMenu(PopupMenu1);
     PopupMenu1->addMenu(ReadAs1);
     PopupMenu1->addSeparator();
+    Remove1 = PopupMenu1->addAction(tr("Remove"));
+    // The key is the list's own; the menu only shows it.
+    Remove1->setShortcut(QKeySequence::Delete);
+    Remove1->setShortcutContext(Qt::WidgetShortcut);
+    RemoveChecked1 = PopupMenu1->addAction(tr("Remove Checked"));
     Clear1 = PopupMenu1->addAction(tr("Clear"));
     PopupMenu1->addSeparator();
     UndoLastRun1 = PopupMenu1->addAction(tr("Undo Last Run..."));
@@ -133,7 +170,8 @@ void TMainForm::CreateControls()
     }
 
     setTabOrder(btnAddFiles, CheckListBox1);
-    setTabOrder(CheckListBox1, ComboBox1);
+    setTabOrder(CheckListBox1, FilterBox1);
+    setTabOrder(FilterBox1, ComboBox1);
     setTabOrder(ComboBox1, btnStart);
     setTabOrder(btnStart, btnExit);
     setTabOrder(btnExit, LinkLabel1);
@@ -146,6 +184,14 @@ void TMainForm::CreateControls()
             &TMainForm::CheckListBox1ClickCheck);
     connect(CheckListBox1, &TFileListBox::MenuRequested, PopupMenu1,
             [this](const QPoint& aAt) { PopupMenu1->popup(aAt); });
+    connect(Remove1, &QAction::triggered, CheckListBox1, &TFileListBox::RemoveSelected);
+    connect(RemoveChecked1, &QAction::triggered, CheckListBox1, &TFileListBox::RemoveChecked);
+    connect(CheckListBox1, &TFileListBox::CheckedCountChanged, this, &TMainForm::RefreshControls);
+    connect(FilterBox1, &QComboBox::currentIndexChanged, CheckListBox1,
+            [this](int aIndex) { CheckListBox1->SetShowFilter(static_cast<TShowFilter>(aIndex)); });
+    connect(
+        CheckListBox1, &TFileListBox::ShowFilterChanged, FilterBox1,
+        [this](TShowFilter aFilter) { FilterBox1->setCurrentIndex(static_cast<int>(aFilter)); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::ShowReadAsChoice);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TMainForm::ShowUndoChoice);
     connect(ReadAs1, &TReadAsMenu::Chosen, this, &TMainForm::ReadAsChosen);
@@ -153,6 +199,13 @@ void TMainForm::CreateControls()
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::UpdateCheckContext);
     connect(this, &TMainForm::CheckListBox1ClickCheck, this, &TMainForm::RefreshControls);
     connect(RunController, &TRunController::Progress, ProgressLine1, &TProgressLine::ShowProgress);
+    // The title tells how much of a run is done, and is itself again after.
+    connect(RunController, &TRunController::Progress, this,
+            [this](const trovane::TRunProgress& aProgress) {
+                if (IsRunning())
+                    setWindowTitle(RunningTitle(aProgress, Title()));
+            });
+    connect(RunController, &TRunController::Finished, this, [this] { setWindowTitle(Title()); });
     connect(RunController, &TRunController::Finished, this, &TMainForm::RunFinished);
     connect(UndoController, &TUndoController::Finished, this, &TMainForm::UndoFinished);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -163,10 +216,7 @@ void TMainForm::CreateControls()
 
 void TMainForm::FormCreate()
 {
-    // A fixed dialog-style frame: no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window);
     setAcceptDrops(true);
     fConsoleProcessing = false;
     setWindowTitle(Title());
@@ -180,12 +230,58 @@ void TMainForm::showEvent(QShowEvent* aEvent)
     if (fPlaced)
         return;
     fPlaced = true;
+    const bool restored = !fSavedGeometry.isEmpty() && restoreGeometry(fSavedGeometry);
+    fSavedGeometry.clear();
     if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        // Never larger than the screen's free area, title bar and all, nor
+        // partly off it; centred unless the last session placed it.
+        const QRect area = screen->availableGeometry();
+        const QMargins frame(geometry().left() - frameGeometry().left(),
+                             geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        const QSize room = area.size().shrunkBy(frame);
+        if (!isMaximized() && (width() > room.width() || height() > room.height()))
+            resize(std::max(minimumWidth(), std::min(width(), room.width())),
+                   std::max(minimumHeight(), std::min(height(), room.height())));
+        QRect placed = frameGeometry();
+        if (!restored)
+            placed.moveCenter(area.center());
+        placed.moveLeft(
+            std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height() + 1)));
+        if (!isMaximized())
+            move(placed.topLeft());
     }
     btnAddFiles->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* aEvent)
+{
+    QWidget::resizeEvent(aEvent);
+    PlaceMainFormControls(*this);
+}
+
+void TMainForm::RestoreSettings()
+{
+    const std::unique_ptr<QSettings> settings = WindowSettings();
+    bool known = false;
+    const int target = settings->value(QLatin1String(kTargetKey)).toInt(&known);
+    if (known && target >= 0 && target < ComboBox1->count())
+        ComboBox1->setCurrentIndex(target);
+    fDialogFolder = settings->value(QLatin1String(kFolderKey)).toString();
+    fSavedGeometry = settings->value(QLatin1String(kGeometryKey)).toByteArray();
+}
+
+void TMainForm::SaveSettings() const
+{
+    const std::unique_ptr<QSettings> settings = WindowSettings();
+    settings->setValue(QLatin1String(kTargetKey), ComboBox1->currentIndex());
+    if (!fDialogFolder.isEmpty())
+        settings->setValue(QLatin1String(kFolderKey), fDialogFolder);
+    if (isVisible())
+        settings->setValue(QLatin1String(kGeometryKey), saveGeometry());
 }
 
 void TMainForm::changeEvent(QEvent* aEvent)
@@ -205,7 +301,7 @@ void TMainForm::FormActivate()
 void TMainForm::RefreshControls()
 {
     if (!IsRunning() && !IsUndoing())
-        btnStart->setEnabled(CheckListBox1->count() > 0);
+        btnStart->setEnabled(CheckListBox1->CheckedCount() > 0);
 }
 
 bool TMainForm::IsRunning() const
@@ -220,14 +316,16 @@ bool TMainForm::IsUndoing() const
 
 void TMainForm::AddFile(const std::string& aFileName)
 {
-    ListChanged();
     UpdateCheckContext();
-    CheckListBox1->AddFile(aFileName);
+    // A file listed already is only shown: the list stays as it was.
+    if (CheckListBox1->AddFile(aFileName))
+        ListChanged();
 }
 
 void TMainForm::UpdateCheckContext()
 {
     CheckListBox1->SetCheckContext(ComboBox1->currentIndex(), RunController->Environment);
+    static_cast<TEncodingBox*>(ComboBox1)->DescribeTargets(RunController->Environment.Ansi);
 }
 
 void TMainForm::ShowReadAsChoice()
@@ -283,6 +381,7 @@ void TMainForm::btnAddFilesClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     fDialogFolder = dialog.directory().absolutePath();
+    SaveSettings();
     const TBusyCursor busy;
     const TRefreshAfter refresh(*this);
     for (const QString& file : dialog.selectedFiles())
@@ -302,8 +401,10 @@ void TMainForm::Clear1Click()
     case 1: CheckListBox1->SetAllChecked([](bool) { return false; }); break;
     case 2: CheckListBox1->SetAllChecked([](bool aChecked) { return !aChecked; }); break;
     case 3:
+        if (!ClearConfirmed(this, CheckListBox1->count(), CheckListBox1->HasResults()))
+            break;
         ListChanged();
-        CheckListBox1->clear();
+        CheckListBox1->Clear();
         RefreshControls();
         break;
     default: break;
@@ -361,11 +462,17 @@ void TMainForm::LinkLabel1LinkClick(const QString& aLink)
         UndoShownRun();
         return;
     }
-    if (OpenDocument(aLink) || aLink == HelpPageUrl())
+    if (OpenDocument(aLink))
         return;
-    // The report could not be shown: at least say where it is.
+    // No program could show it: at least say where it is.
+    const QString path = QUrl(aLink).toLocalFile();
     QMessageBox::information(this, Title(),
-                             tr("The report is at\n%1").arg(QUrl(aLink).toLocalFile()));
+                             aLink == HelpPageUrl()
+                                 ? (QFileInfo::exists(path)
+                                        ? tr("No program could open the help page. It is at\n%1")
+                                        : tr("The help page is not installed; it belongs at\n%1"))
+                                       .arg(path)
+                                 : tr("The report is at\n%1").arg(path));
 }
 
 } // namespace trovane::app

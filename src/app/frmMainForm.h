@@ -5,8 +5,9 @@
 // keys and the link; mainformrun.cpp starts and stops runs and shows their
 // outcome; mainformundo.cpp undoes a run, from the summary line or the list
 // menu; mainformclose.cpp asks before closing. The layout is in
-// mainformlayout, the list with its results in filelistbox (its columns in
-// filelistcolumns, the checks of its files in readingchecker), the list
+// mainformlayout, the list with its results in filelistbox (its entries in
+// filelistmodel, its columns in filelistcolumns, its "Show:" choice in
+// filelistfilter, the checks of its files in readingchecker), the list
 // menu's "Read As" in readasmenu, the worker threads in runcontroller and
 // undocontroller, the lines below the buttons in linkline and progressline,
 // the encoding choice in encodingbox.
@@ -50,8 +51,14 @@ public:
 
     // Appends a checked entry; the Start button is left to the caller.
     void AddFile(const std::string& aFileName);
-    // Start is enabled exactly while the list holds entries.
+    // Start is enabled exactly while an entry is checked and nothing runs.
     void RefreshControls();
+    // Takes up what the last session left (windowsettings.h): the target,
+    // the folder of the last files added, the window's place and size,
+    // which it gets when first shown. The program's start-up calls it.
+    void RestoreSettings();
+    // Keeps them for the next session.
+    void SaveSettings() const;
     // The list's entries in order, as a batch run takes them.
     std::vector<trovane::TFileEntry> FileEntries() const;
     // After a command-line run the window closes without asking.
@@ -66,8 +73,10 @@ public:
     QLabel* Label1;
     QPushButton* btnAddFiles;
     TFileListBox* CheckListBox1;
+    QLabel* Label3;        // "Show:"
+    QComboBox* FilterBox1; // which entries the list shows
     QLabel* Label2;
-    QComboBox* ComboBox1;
+    QComboBox* ComboBox1; // a TEncodingBox
     QPushButton* btnStart;
     QPushButton* btnExit;
     TLinkLine* LinkLabel1;
@@ -76,6 +85,8 @@ public:
     QAction* CheckAll1;
     QAction* UncheckAll1;
     QAction* Invert1;
+    QAction* Remove1;        // the selected entries; no file is touched
+    QAction* RemoveChecked1; // the checked entries
     QAction* Clear1;
     QAction* UndoLastRun1; // the last run not yet undone, even of an earlier session
     TReadAsMenu* ReadAs1;  // how the selected entries are read
@@ -103,6 +114,7 @@ protected:
     void dropEvent(QDropEvent* aEvent) override;
     void keyPressEvent(QKeyEvent* aEvent) override;
     void showEvent(QShowEvent* aEvent) override;
+    void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
     void CreateControls();
@@ -148,7 +160,11 @@ private:
     bool fShowsRun = false;      // the last run's results and summary are shown
     std::string fShownRunId;     // the run the summary line offers to undo; empty: none
     int fCheckedAtStart = 0;
-    QString fDialogFolder; // where the open-file dialog was left
+    // The entries a run (the checked ones) or an undo (all) was given, in
+    // order: its results go to them wherever they are shown by then.
+    std::vector<quint64> fListedAtStart;
+    QString fDialogFolder;     // where the open-file dialog was left
+    QByteArray fSavedGeometry; // the last session's place and size, until shown
 };
 
 } // namespace trovane::app

@@ -1,3 +1,4 @@
+#include "l10n.h"
 #include "stdstreams.h"
 #include "usage.h"
 #include "zov.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
 {
     using namespace trovane;
     HoldStandardDescriptors();
+    // The user's language for every text but the report's.
+    SetUpTranslations();
     // Help and version are answered before any Qt object or display exists.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const int status = AnswerInfoArgument(arguments, std::cout) ? 0 : app::TrovaneMain(argc, argv);

@@ -23,8 +23,12 @@ bool TMainForm::FormCloseQuery()
 {
     if (fConsoleProcessing || CheckListBox1->count() == 0)
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Confirm"), tr("Do you really want to exit?"),
-                    QMessageBox::NoButton);
+    // During a run the question says what exiting does to it.
+    const QString question =
+        IsRunning() ? tr("The run will be stopped; the file being converted is left as it was.\n"
+                         "Do you really want to exit?")
+                    : tr("Do you really want to exit?");
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::NoButton);
     QPushButton* yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(tr("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -55,6 +59,7 @@ void TMainForm::closeEvent(QCloseEvent* aEvent)
         aEvent->ignore();
         return;
     }
+    SaveSettings();
     aEvent->accept();
 }
 

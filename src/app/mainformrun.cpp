@@ -26,6 +26,7 @@ void TMainForm::btnStartClick()
         return;
     UpdateCheckContext();
     fCheckedAtStart = CheckListBox1->CheckedCount();
+    fListedAtStart = CheckListBox1->EntryIds(true);
     const std::vector<trovane::TFileEntry> entries = FileEntries();
     ListChanged();
     if (!RunController->Start(entries, ComboBox1->currentIndex())) {
@@ -35,6 +36,7 @@ void TMainForm::btnStartClick()
         return;
     }
     SetRunning(true);
+    SaveSettings(); // the target chosen
 }
 
 void TMainForm::StopRun()
@@ -66,14 +68,14 @@ void TMainForm::SetRunning(bool aRunning)
                 btnStart->setEnabled(true);
         });
     } else {
-        btnStart->setEnabled(CheckListBox1->count() > 0);
+        RefreshControls();
     }
 }
 
 void TMainForm::RunFinished(const trovane::TBatchResult& aResult)
 {
     SetRunning(false);
-    CheckListBox1->ShowResults(aResult);
+    CheckListBox1->ShowResults(aResult, fListedAtStart);
     const TRunSummary summary = SummarizeRun(aResult, fCheckedAtStart);
     fShownRunId = aResult.UndoRunId;
     ShowSummaryLine(summary.Text, summary.LinkText, summary.Link, summary.ToolTip);

@@ -83,6 +83,7 @@ void TMainForm::AskAndUndo(trovane::TUndoableRun aRun)
     box.exec();
     if (box.clickedButton() != undo || IsRunning() || IsUndoing())
         return;
+    fListedAtStart = CheckListBox1->EntryIds(false);
     std::vector<std::string> names;
     for (const trovane::TFileEntry& entry : FileEntries())
         names.push_back(entry.FileName);
@@ -107,7 +108,7 @@ void TMainForm::SetUndoing(bool aUndoing)
     if (aUndoing)
         LinkLabel1->ShowLine(tr("Putting the files of the run back..."));
     else
-        btnStart->setEnabled(CheckListBox1->count() > 0);
+        RefreshControls();
 }
 
 void TMainForm::UndoFinished(const TUndoOutcome& aOutcome)
@@ -119,7 +120,7 @@ void TMainForm::UndoFinished(const TUndoOutcome& aOutcome)
         shown.push_back(file >= 0 && static_cast<size_t>(file) < files.size()
                             ? &files[static_cast<size_t>(file)]
                             : nullptr);
-    CheckListBox1->ShowUndone(shown);
+    CheckListBox1->ShowUndone(shown, fListedAtStart);
     // A run is undone once; one whose restore failed can be tried again.
     fShownRunId = aOutcome.StillUndoable ? aOutcome.Run.Id : std::string();
     if (aOutcome.Error.empty())

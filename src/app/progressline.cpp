@@ -20,7 +20,7 @@ TProgressLine::TProgressLine(QWidget* aParent) : QWidget(aParent)
     fBar->setTextVisible(true);
     fBar->setAlignment(Qt::AlignCenter);
     fFile->setAccessibleName(tr("File being converted"));
-    fBar->setAccessibleName(tr("Progress of the file"));
+    fBar->setAccessibleName(tr("Progress of the run"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fFile, 11);
@@ -48,10 +48,9 @@ void TProgressLine::ShowProgress(const trovane::TRunProgress& aProgress)
     fFile->setText(
         fFile->fontMetrics().elidedText(fFileText, Qt::ElideMiddle, std::max(fFile->width(), 1)));
     fFile->setToolTip(fFileText);
-    const int64_t size = aProgress.FileSize;
-    fBar->setValue(size > 0 ? static_cast<int>(std::min<int64_t>(aProgress.FileBytesRead, size) *
-                                               kBarSteps / size)
-                            : 0);
+    // The bar is the whole run's: with many small files a bar of each
+    // would flicker between empty and full.
+    fBar->setValue(static_cast<int>(RunFraction(aProgress) * kBarSteps));
     fBar->setFormat(ProgressBytesText(aProgress));
 }
 

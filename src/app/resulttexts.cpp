@@ -39,14 +39,20 @@ QString Cause(const std::string& aError)
     return colon < 0 ? error : error.mid(colon + 2);
 }
 
-// "Already UTF-8 with its mark: left as it was".
-QString AlreadyLine(const TRunTarget& aTarget)
+// "Already UTF-8 with its mark".
+QString AlreadyWords(const TRunTarget& aTarget)
 {
     QString already =
         QString::fromStdString(trovane::AlreadyText(aTarget.EncodingIndex, aTarget.Ansi));
     if (!already.isEmpty())
         already[0] = already[0].toUpper();
-    return Tr("%1: left as it was").arg(already);
+    return already;
+}
+
+// "Already UTF-8 with its mark: left as it was".
+QString AlreadyLine(const TRunTarget& aTarget)
+{
+    return Tr("%1: left as it was").arg(AlreadyWords(aTarget));
 }
 
 QString Characters(int64_t aCount)
@@ -128,15 +134,12 @@ QString EntryResultText(const trovane::TFileOutcome* aOutcome, const TRunTarget&
     case TEntryResult::Converted:
         return noWayBack ? Tr("Converted without a way back") : Tr("Converted");
     case TEntryResult::ConvertedWithReplacements:
-        return (noWayBack ? Tr("Converted, %1 replaced, without a way back")
-                          : Tr("Converted, %1 replaced"))
+        return (noWayBack ? Tr("%1 replaced, without a way back") : Tr("%1 replaced"))
             .arg(Characters(aOutcome->Conversion.Replaced));
-    case TEntryResult::Unflushed:
-        return Tr("Converted, but %1").arg(FromLocal(aOutcome->Conversion.Reason));
-    case TEntryResult::Failed:
-        return Tr("Not converted: %1").arg(FromLocal(aOutcome->Conversion.Reason));
+    case TEntryResult::Unflushed: return Tr("Converted, not safely on disk");
+    case TEntryResult::Failed: return Tr("Failed: %1").arg(FromLocal(aOutcome->Conversion.Reason));
     case TEntryResult::NotReached: return Tr("Not converted: the run was stopped");
-    case TEntryResult::Already: return AlreadyLine(aTarget);
+    case TEntryResult::Already: return AlreadyWords(aTarget);
     case TEntryResult::Skipped: return Tr("Skipped: binary");
     case TEntryResult::SameFile: {
         const std::string& first = aOutcome->Conversion.SameAs;
@@ -189,32 +192,46 @@ TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount
                                  result == TEntryResult::Unflushed;
         noWayBack += isConverted && !outcome.Conversion.NotKept.empty();
     }
-    QStringList parts{Tr("%L1 converted").arg(converted)};
+    // The parts add up to the files; what befell some of the converted
+    // ones is said in brackets after them.
+    QStringList ofConverted;
+    if (replaced > 0)
+        ofConverted << Tr("%L1 with replaced characters").arg(replaced);
+    if (unflushed > 0)
+        ofConverted << Tr("%L1 not safely on disk").arg(unflushed);
+    if (noWayBack > 0)
+        ofConverted << Tr("%L1 without a way back").arg(noWayBack);
+    QStringList parts;
+    if (converted > 0) {
+        QString part = Tr("%L1 converted").arg(converted);
+        if (!ofConverted.isEmpty())
+            part += QLatin1String(" (") + ofConverted.join(QLatin1String(", ")) + QLatin1Char(')');
+        parts << part;
+    }
     if (already > 0)
         parts << Tr("%L1 already in the target").arg(already);
     if (failed > 0)
         parts << Tr("%L1 failed").arg(failed);
     if (skipped > 0)
         parts << Tr("%L1 skipped (not text)").arg(skipped);
-    if (replaced > 0)
-        parts << Tr("%L1 with replaced characters").arg(replaced);
-    if (unflushed > 0)
-        parts << Tr("%L1 not safely on disk").arg(unflushed);
-    if (noWayBack > 0)
-        parts << Tr("%L1 without a way back").arg(noWayBack);
     if (duplicates > 0)
         parts << (duplicates == 1 ? Tr("1 listed twice")
                                   : Tr("%L1 listed more than once").arg(duplicates));
     const int notReached = aCheckedCount - static_cast<int>(aResult.Files.size());
     if (aResult.Stopped && notReached > 0)
         parts << Tr("%L1 not converted").arg(notReached);
+    if (parts.isEmpty())
+        parts << Tr("%L1 converted").arg(0);
 
     TRunSummary summary;
-    if (aCheckedCount == 0)
+    if (aCheckedCount == 0) {
         summary.Text = Tr("No file is checked: nothing converted");
-    else
-        summary.Text =
-            (aResult.Stopped ? Tr("Stopped: ") : QString()) + parts.join(QLatin1String(", "));
+    } else {
+        const QString files =
+            aCheckedCount == 1 ? Tr("1 file: %1") : Tr("%L1 files: %2").arg(aCheckedCount);
+        summary.Text = (aResult.Stopped ? Tr("Stopped. ") : QString()) +
+                       files.arg(parts.join(QLatin1String(", ")));
+    }
     if (!aResult.ReportPath.empty()) {
         const QString path = QFile::decodeName(QByteArray::fromStdString(aResult.ReportPath));
         summary.Text += QLatin1String(" - ");
@@ -320,12 +337,34 @@ QString ProgressFileText(const trovane::TRunProgress& aProgress)
         .arg(FromLocal(name.substr(name.rfind('/') + 1)));
 }
 
+double RunFraction(const trovane::TRunProgress& aProgress)
+{
+    if (aProgress.BytesTotal <= 0)
+        return aProgress.FilesCount > 0
+                   ? static_cast<double>(aProgress.FilesDone) / aProgress.FilesCount
+                   : 0.0;
+    // A file may have grown since the run began: never past its end, nor
+    // past the whole.
+    const int64_t inFile = std::min(aProgress.FileBytesRead, aProgress.FileSize);
+    return std::min(1.0, static_cast<double>(aProgress.BytesDone + inFile) /
+                             static_cast<double>(aProgress.BytesTotal));
+}
+
 QString ProgressBytesText(const trovane::TRunProgress& aProgress)
 {
     const QLocale locale;
+    if (aProgress.BytesTotal <= 0)
+        return Tr("%L1 of %L2 files").arg(aProgress.FilesDone).arg(aProgress.FilesCount);
+    const int64_t done =
+        aProgress.BytesDone + std::min(aProgress.FileBytesRead, aProgress.FileSize);
     return Tr("%1 of %2")
-        .arg(locale.formattedDataSize(aProgress.FileBytesRead, 1),
-             locale.formattedDataSize(aProgress.FileSize, 1));
+        .arg(locale.formattedDataSize(std::min(done, aProgress.BytesTotal), 1),
+             locale.formattedDataSize(aProgress.BytesTotal, 1));
+}
+
+QString RunningTitle(const trovane::TRunProgress& aProgress, const QString& aTitle)
+{
+    return Tr("%1% - %2").arg(static_cast<int>(RunFraction(aProgress) * 100)).arg(aTitle);
 }
 
 } // namespace trovane::app

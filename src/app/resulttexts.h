@@ -38,11 +38,12 @@ TEntryResult EntryResult(const trovane::TFileOutcome* aOutcome);
 // The entry's tooltip: its full path, then what became of it.
 QString EntryToolTip(const QString& aPath, const trovane::TFileOutcome* aOutcome,
                      const TRunTarget& aTarget = {});
-// The list's second column after a run, in a few words: "Converted",
-// "Skipped: binary", "Already UTF-8 with its mark: left as it was".
+// The list's Result column after a run, in a few words: "Converted",
+// "3 characters replaced", "Failed: permission denied", "Skipped: binary",
+// "Already UTF-8 with its mark".
 QString EntryResultText(const trovane::TFileOutcome* aOutcome, const TRunTarget& aTarget);
 
-// The list's second column before a run, from a check of the file: how it
+// The list's Reading column, from a check of the file: how it
 // will be read, and what the target would make of it where that is worth
 // telling ("Windows-1251 (detected) - 3 characters the target lacks",
 // "Binary: will be skipped", "Cannot be read: permission denied").
@@ -62,7 +63,7 @@ TRunSummary SummarizeRun(const trovane::TBatchResult& aResult, int aCheckedCount
 // Asked before a run is undone: "Put back the 7 files converted at 14:05
 // to UTF-8? ...", with the day too where the run was not made on aToday.
 QString UndoQuestion(const trovane::TUndoableRun& aRun, const QDate& aToday);
-// The list's second column for a file of an undone run, in a few words:
+// The list's Result column for a file of an undone run, in a few words:
 // "Restored", "Left: changed since the run".
 QString UndoneText(const trovane::TUndoneFile& aFile);
 // The entry's tooltip after an undo: its full path, then what became of it.
@@ -71,8 +72,14 @@ QString UndoneToolTip(const QString& aPath, const trovane::TUndoneFile& aFile);
 // the run)".
 QString UndoSummary(const trovane::TUndoResult& aResult);
 
-// "File 2 of 5: notes.txt" and "340.0 MiB of 1.50 GiB" for the progress line.
+// "File 2 of 5: notes.txt" for the progress line.
 QString ProgressFileText(const trovane::TRunProgress& aProgress);
+// How much of the whole run is done, 0 to 1: by the bytes of all its files,
+// or by the files where they hold none.
+double RunFraction(const trovane::TRunProgress& aProgress);
+// "340.0 MiB of 1.50 GiB" of the whole run ("3 of 12 files" for empty ones).
 QString ProgressBytesText(const trovane::TRunProgress& aProgress);
+// The window's title during a run: "45% - Trovane".
+QString RunningTitle(const trovane::TRunProgress& aProgress, const QString& aTitle);
 
 } // namespace trovane::app

@@ -1,6 +1,7 @@
 #include "windowloader.h"
 
 #include "commandline.h"
+#include "l10n.h"
 
 #include <dlfcn.h>
 
@@ -36,12 +37,12 @@ int OpenWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
     // the process exits.
     void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        std::cerr << "trovane: cannot load the window: " << ::dlerror() << '\n';
+        std::cerr << "trovane: " << Printf(_("cannot load the window: %s"), ::dlerror()) << '\n';
         return trovane::ExitBadArgument;
     }
     auto* entry = reinterpret_cast<decltype(&TrovaneWindowMain)>(::dlsym(module, kWindowEntry));
     if (!entry) {
-        std::cerr << "trovane: cannot load the window: " << ::dlerror() << '\n';
+        std::cerr << "trovane: " << Printf(_("cannot load the window: %s"), ::dlerror()) << '\n';
         return trovane::ExitBadArgument;
     }
     return entry(aArgc, aArgv, &aStart);

@@ -6,6 +6,7 @@
 #include "frmMainForm.h"
 #include "strng.h"
 #include "version.h"
+#include "windowtranslations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@ int RunWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
     if (!QApplication::instance()) {
         const TDisplayGuard guard;
         ownApplication = std::make_unique<QApplication>(aArgc, aArgv);
+        InstallWindowTranslators(*ownApplication);
     }
     QApplication::setApplicationName(QStringLiteral("trovane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
@@ -28,6 +30,7 @@ int RunWindow(int aArgc, char** aArgv, const TWindowStart& aStart)
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
 
     TMainForm form;
+    form.RestoreSettings();
     const bool argumentFailed = !aStart.ArgumentError.empty();
     if (argumentFailed) {
         // The choice shows the index reached before the number failed.

@@ -2,6 +2,8 @@
 
 #include "commandline.h"
 #include "errors.h"
+#include "folderargs.h"
+#include "l10n.h"
 #include "options.h"
 #include "reading.h"
 #include "rewriterecovery.h"
@@ -37,14 +39,21 @@ int CommandLineMode(const TCommandLine& aLine, int aIndex)
     if (const std::string note = CheckEncodingArgument(operands.back()).Note;
         !note.empty() && !aLine.Quiet)
         std::cerr << note << '\n';
-    const std::vector<std::string> files(operands.begin(), operands.end() - 1);
+    TNamedFiles named{{operands.begin(), operands.end() - 1}, false};
+    if (aLine.Recursive)
+        named = NamedFiles(named.Files, aLine.Include, std::cerr);
     TBatchEnvironment environment;
     environment.WriteReport = !aLine.NoReport;
     environment.Form = aLine.Form;
-    if (aLine.Check)
-        return RunCheck(files, aIndex, environment, std::cout, std::cerr, aLine.From);
-    return RunCommandLine(files, aIndex, environment, std::cout, std::cerr, aLine.From,
-                          aLine.Quiet);
+    const int status =
+        aLine.Check ? RunCheck(named.Files, aIndex, environment, std::cout, std::cerr, aLine.From)
+                    : RunCommandLine(named.Files, aIndex, environment, std::cout, std::cerr,
+                                     aLine.From, aLine.Quiet);
+    // A folder that could not be read is as a file not converted, which
+    // outweighs a lost report.
+    if (named.Unread && (status == ExitConverted || status == ExitOutputLost))
+        return ExitFailed;
+    return status;
 }
 
 int UsageError(const std::string& aError)
@@ -58,7 +67,7 @@ int WindowMode(int argc, char** argv, const TWindowStart& aStart)
 {
     if (!HasDisplay()) {
         if (aStart.ArgumentError.empty())
-            std::cerr << "trovane: no display for the window\n" << UsageText();
+            std::cerr << "trovane: " << _("no display for the window") << '\n' << UsageText();
         return ExitBadArgument;
     }
     return OpenWindow(argc, argv, aStart);
@@ -96,13 +105,13 @@ int TrovaneMain(int argc, char** argv)
     }
     if (line.Undo) {
         if (!line.Operands.empty())
-            return UsageError("--undo takes no file");
+            return UsageError(_("--undo takes no file"));
         return RunUndo(line.Check, std::cout, std::cerr);
     }
     if (line.Operands.size() < 2) {
         if (line.AnyOption)
-            return UsageError(line.Operands.empty() ? "no file and no encoding given"
-                                                    : "no encoding given after the files");
+            return UsageError(line.Operands.empty() ? _("no file and no encoding given")
+                                                    : _("no encoding given after the files"));
         return WindowMode(argc, argv, {});
     }
 

@@ -211,10 +211,16 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
                   std::string(TargetName(IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget)))
             : nullptr;
     TFilesMet met;
-    if (aControl)
-        aControl->RunStarting(static_cast<int>(
-            std::count_if(aEntries.begin(), aEntries.end(),
-                          [](const TFileEntry& aEntry) { return aEntry.Checked; })));
+    if (aControl) {
+        int files = 0;
+        int64_t bytes = 0;
+        for (const TFileEntry& entry : aEntries)
+            if (entry.Checked) {
+                ++files;
+                bytes += std::max<int64_t>(GetFileSize64(entry.FileName), 0);
+            }
+        aControl->RunStarting(files, bytes);
+    }
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;

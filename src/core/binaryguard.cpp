@@ -1,5 +1,6 @@
 #include "binaryguard.h"
 
+#include "l10n.h"
 #include <cstdio>
 
 #if defined(__SSE2__)
@@ -193,10 +194,18 @@ void TBinaryGuard::Found(uint32_t aUnit, uint64_t aOffset, bool aByte) const
 {
     char hex[16];
     std::snprintf(hex, sizeof hex, aByte ? "0x%02X" : "U+%04X", static_cast<unsigned>(aUnit));
-    const std::string at = fForm == TForm::Text ? "" : " at offset " + std::to_string(aOffset);
+    const auto offset = static_cast<unsigned long long>(aOffset);
+    // Whole phrases, for the translators.
+    if (fForm == TForm::Text && aUnit == 0)
+        throw EBinaryFile(aByte ? _("NUL byte") : _("NUL character"));
     if (aUnit == 0)
-        throw EBinaryFile(std::string(aByte ? "NUL byte" : "NUL character") + at);
-    throw EBinaryFile(std::string(aByte ? "control byte " : "control character ") + hex + at);
+        throw EBinaryFile(Printf(
+            aByte ? _("NUL byte at offset %llu") : _("NUL character at offset %llu"), offset));
+    if (fForm == TForm::Text)
+        throw EBinaryFile(Printf(aByte ? _("control byte %s") : _("control character %s"), hex));
+    throw EBinaryFile(Printf(aByte ? _("control byte %s at offset %llu")
+                                   : _("control character %s at offset %llu"),
+                             hex, offset));
 }
 
 void TBinaryGuard::Bytes(const char* aData, size_t aSize)

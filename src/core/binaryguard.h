@@ -14,6 +14,7 @@
 #pragma once
 
 #include "errors.h"
+#include "l10n.h"
 
 #include <array>
 #include <cstddef>
@@ -28,7 +29,8 @@ namespace trovane {
 class EBinaryFile : public Exception {
 public:
     explicit EBinaryFile(const std::string& aSeen)
-        : Exception("The file is not text: " + aSeen + ".", 0, "binary file (" + aSeen + ")")
+        : Exception("The file is not text: " + aSeen + ".", 0,
+                    Printf(_("binary file (%s)"), aSeen.c_str()))
     {
     }
 };

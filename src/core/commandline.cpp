@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "errors.h"
+#include "l10n.h"
 #include "reading.h"
 #include "shownames.h"
 #include "undo.h"
@@ -41,7 +42,7 @@ int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar)
 namespace {
 
 constexpr const char* kTargetWords =
-    "-ansi, -ascii, -unicode, -unicodebigendian, -utf-8 or a number 0-5";
+    N_("-ansi, -ascii, -unicode, -unicodebigendian, -utf-8 or a number 0-5");
 
 // The word of the target that aEncoding is, or "".
 std::string TargetWordOf(const TEncoding& aEncoding, const TEncoding* aAnsi)
@@ -102,18 +103,21 @@ TEncodingArgumentCheck CheckEncodingArgument(const std::string& aArgument, const
     if (IsDigits(word) || WordIndex(word) >= 0 || aArgument.empty())
         return check;
     const std::string quoted = "'" + aArgument + "'";
+    const char* targetWords = _(kTargetWords);
     // A number with a sign.
     const std::string_view digits =
         std::string_view(aArgument).substr(aArgument[0] == '-' || aArgument[0] == '+' ? 1 : 0);
     if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
-        check.Refusal = quoted + " is not a target: the targets are " + kTargetWords;
+        check.Refusal =
+            Printf(_("%s is not a target: the targets are %s"), quoted.c_str(), targetWords);
         return check;
     }
     // The encoding left out: the last file taken for it.
     struct stat status {};
     if (::lstat(aArgument.c_str(), &status) == 0) {
-        check.Refusal = quoted + " names a file, not an encoding: was the encoding left out? (" +
-                        kTargetWords + ")";
+        check.Refusal =
+            Printf(_("%s names a file, not an encoding: was the encoding left out? (%s)"),
+                   quoted.c_str(), targetWords);
         return check;
     }
     // An encoding's name: one of the targets by another name, or one that
@@ -132,9 +136,10 @@ TEncodingArgumentCheck CheckEncodingArgument(const std::string& aArgument, const
     if (named && named->CodePage() != TEncoding::UTF7()->CodePage()) {
         const std::string meant = TargetWordOf(*named, aAnsi);
         check.Refusal = meant.empty()
-                            ? quoted + " names " + EncodingShownName(*named) +
-                                  ", which is not a target: the targets are " + kTargetWords
-                            : quoted + " is not an encoding word: did you mean " + meant + "?";
+                            ? Printf(_("%s names %s, which is not a target: the targets are %s"),
+                                     quoted.c_str(), EncodingShownName(*named).c_str(), targetWords)
+                            : Printf(_("%s is not an encoding word: did you mean %s?"),
+                                     quoted.c_str(), meant.c_str());
         return check;
     }
     if (named)
@@ -144,12 +149,13 @@ TEncodingArgumentCheck CheckEncodingArgument(const std::string& aArgument, const
         const std::u16string_view target = kTargets[i].Word;
         const std::string meant(target.begin(), target.end());
         if (!meant.empty() && shape.size() >= 3 && OneSlipApart(shape, Shape(meant))) {
-            check.Refusal = quoted + " is not an encoding word: did you mean " + meant + "?";
+            check.Refusal = Printf(_("%s is not an encoding word: did you mean %s?"),
+                                   quoted.c_str(), meant.c_str());
             return check;
         }
     }
-    check.Note = "trovane: " + quoted + " is not an encoding name; writing " +
-                 std::string(TargetName(kUTF7Target));
+    check.Note = "trovane: " + Printf(_("%s is not an encoding name; writing %s"), quoted.c_str(),
+                                      std::string(TargetName(kUTF7Target)).c_str());
     return check;
 }
 
@@ -160,22 +166,27 @@ std::string NoMarkRefusal(int aEncodingIndex, const TEncoding* aAnsi)
     if (codePage != TEncoding::Unicode()->CodePage() &&
         codePage != TEncoding::BigEndianUnicode()->CodePage())
         return {};
-    return "--no-mark: " + std::string(TargetName(index)) +
-           " needs its byte-order mark, which tells its byte order";
+    return Printf(_("--no-mark: %s needs its byte-order mark, which tells its byte order"),
+                  std::string(TargetName(index)).c_str());
 }
 
 std::string AlreadyText(int aEncodingIndex, const TEncoding* aAnsi, const TOutputForm& aForm)
 {
     const int index = IsTarget(aEncodingIndex) ? aEncodingIndex : kAnsiTarget;
     const TEncoding* target = TargetEncoding(index, aAnsi);
-    std::string text = "already " + std::string(TargetName(index));
+    std::string name(TargetName(index));
     if (index == kAnsiTarget)
-        text += " (" + EncodingShownName(*target) + ")";
-    if (!target->GetPreamble().empty())
-        text += aForm.Mark ? " with its mark" : " without a mark";
-    if (aForm.LineEnds == TLineEnds::LF)
-        text += ", with LF line ends";
-    return text;
+        name += " (" + EncodingShownName(*target) + ")";
+    // Whole phrases, for the translators.
+    const bool lf = aForm.LineEnds == TLineEnds::LF;
+    const char* form = lf ? _("already %s, with LF line ends") : _("already %s");
+    if (!target->GetPreamble().empty() && aForm.Mark)
+        form =
+            lf ? _("already %s with its mark, with LF line ends") : _("already %s with its mark");
+    else if (!target->GetPreamble().empty())
+        form =
+            lf ? _("already %s without a mark, with LF line ends") : _("already %s without a mark");
+    return Printf(form, name.c_str());
 }
 
 namespace {
@@ -198,11 +209,15 @@ void TellReading(std::ostream& aErr, const std::string& aShown, const TConversio
     if (aResult.Failed() && aResult.Refusal == TRefusal::None)
         return;
     if (aResult.MarkOverStated && aFrom)
-        aErr << "trovane: " << aShown << ": read as "
-             << EncodingShownName(*aResult.Reading.Encoding) << " by its mark, not as "
-             << EncodingShownName(*aFrom) << " as stated\n";
+        aErr << "trovane: "
+             << Printf(_("%s: read as %s by its mark, not as %s as stated"), aShown.c_str(),
+                       EncodingShownName(*aResult.Reading.Encoding).c_str(),
+                       EncodingShownName(*aFrom).c_str())
+             << '\n';
     else if (aResult.Reading.Told())
-        aErr << "trovane: " << aShown << ": read as " << ReadingText(aResult.Reading) << '\n';
+        aErr << "trovane: "
+             << Printf(_("%s: read as %s"), aShown.c_str(), ReadingText(aResult.Reading).c_str())
+             << '\n';
 }
 
 } // namespace
@@ -231,35 +246,47 @@ TExitStatus RunCommandLine(const std::vector<std::string>& aFiles, int aEncoding
         if (!conversion.SameAs.empty()) {
             if (aQuiet)
                 continue;
-            aErr << "trovane: " << shown << ": same file as "
-                 << ShowFileNameBytes(conversion.SameAs, aEnvironment.Ansi) << ": converted once\n";
+            aErr << "trovane: "
+                 << Printf(_("%s: same file as %s: converted once"), shown.c_str(),
+                           ShowFileNameBytes(conversion.SameAs, aEnvironment.Ansi).c_str())
+                 << '\n';
         } else if (conversion.Failed()) {
-            aErr << "trovane: " << shown << ": "
-                 << ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi);
+            const std::string reason = ShowFileNameBytes(conversion.Reason, aEnvironment.Ansi);
+            const char* form = "%s: %s";
             if (conversion.Refusal == TRefusal::Binary)
-                aErr << ": not converted";
+                form = _("%s: %s: not converted");
             else if (conversion.Refusal == TRefusal::Unreadable)
-                aErr << ": not converted (--from names its encoding)";
-            aErr << '\n';
+                form = _("%s: %s: not converted (--from names its encoding)");
+            aErr << "trovane: " << Printf(form, shown.c_str(), reason.c_str()) << '\n';
             status = ExitFailed;
         } else if (conversion.Already) {
             if (aQuiet)
                 continue;
-            aErr << "trovane: " << shown << ": "
-                 << AlreadyText(aEncodingIndex, aEnvironment.Ansi, aEnvironment.Form)
-                 << ": left as it was\n";
+            aErr << "trovane: "
+                 << Printf(
+                        _("%s: %s: left as it was"), shown.c_str(),
+                        AlreadyText(aEncodingIndex, aEnvironment.Ansi, aEnvironment.Form).c_str())
+                 << '\n';
         } else if (replaced > 0) {
-            aErr << "trovane: " << shown << ": " << replaced
-                 << (replaced == 1 ? " character has" : " characters have") << " no equivalent in "
-                 << targetName << " and " << (replaced == 1 ? "was" : "were") << " replaced\n";
+            aErr << "trovane: "
+                 << Printf(P_("%s: %lld character has no equivalent in %s and was replaced",
+                              "%s: %lld characters have no equivalent in %s and were replaced",
+                              static_cast<unsigned long>(replaced)),
+                           shown.c_str(), static_cast<long long>(replaced),
+                           std::string(targetName).c_str())
+                 << '\n';
         }
         if (!conversion.Failed() && !conversion.NotKept.empty())
-            aErr << "trovane: " << shown << ": converted without a way back: "
-                 << ShowFileNameBytes(conversion.NotKept, aEnvironment.Ansi) << '\n';
+            aErr << "trovane: "
+                 << Printf(_("%s: converted without a way back: %s"), shown.c_str(),
+                           ShowFileNameBytes(conversion.NotKept, aEnvironment.Ansi).c_str())
+                 << '\n';
     }
     if (aEnvironment.WriteReport && result.ReportPath.empty()) {
-        aErr << "trovane: cannot write the report: "
-             << ShowFileNameBytes(result.ReportError, aEnvironment.Ansi) << '\n';
+        aErr << "trovane: "
+             << Printf(_("cannot write the report: %s"),
+                       ShowFileNameBytes(result.ReportError, aEnvironment.Ansi).c_str())
+             << '\n';
         if (status == ExitConverted)
             status = ExitOutputLost;
     } else if (aEnvironment.WriteReport) {
@@ -278,7 +305,8 @@ TExitStatus RunCheck(const std::vector<std::string>& aFiles, int aEncodingIndex,
     for (const TFileOutcome& file :
          CheckBatch(EntriesOf(aFiles, aFrom), aEncodingIndex, aEnvironment)) {
         const TConversionResult& conversion = file.Conversion;
-        const std::string reading = ReadingText(conversion.Reading);
+        // The fields stay English, for the scripts that read them.
+        const std::string reading = ReadingText(conversion.Reading, false);
         aOut << ShowFileNameBytes(file.FileName, aEnvironment.Ansi) << '\t'
              << (reading.empty() ? "-" : reading) << '\t';
         if (conversion.Refusal == TRefusal::Binary)
@@ -305,7 +333,7 @@ TExitStatus RunUndo(bool aCheckOnly, std::ostream& aOut, std::ostream& aErr,
 {
     const std::optional<TUndoableRun> run = LastUndoableRun();
     if (!run) {
-        aErr << "trovane: no run to undo\n";
+        aErr << "trovane: " << _("no run to undo") << '\n';
         return ExitFailed;
     }
     const TUndoResult result = UndoRun(*run, aCheckOnly);
@@ -323,11 +351,15 @@ TExitStatus RunUndo(bool aCheckOnly, std::ostream& aOut, std::ostream& aErr,
     std::tm local{};
     localtime_r(&run->Time, &local);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
-    aErr << "trovane: " << (aCheckOnly ? "undoing" : "undid") << " the run of " << when << " to "
-         << run->What << " (" << result.Files.size()
-         << (result.Files.size() == 1 ? " file): " : " files): ")
-         << (aCheckOnly ? "would restore " : "restored ") << result.Restored() << ", "
-         << (aCheckOnly ? "would leave " : "left ") << result.Left() << '\n';
+    const unsigned long count = result.Files.size();
+    const char* form =
+        aCheckOnly
+            ? P_("undoing the run of %s to %s (%lu file): would restore %d, would leave %d",
+                 "undoing the run of %s to %s (%lu files): would restore %d, would leave %d", count)
+            : P_("undid the run of %s to %s (%lu file): restored %d, left %d",
+                 "undid the run of %s to %s (%lu files): restored %d, left %d", count);
+    aErr << "trovane: "
+         << Printf(form, when, run->What.c_str(), count, result.Restored(), result.Left()) << '\n';
     aOut.flush();
     aErr.flush();
     return result.Left() == 0 ? ExitConverted : ExitFailed;

@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include "errors.h"
+#include "l10n.h"
 #include "filelock.h"
 #include "filereader.h"
 #include "rewriterecovery.h"
@@ -104,7 +105,7 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
     TFileReader reader(aFileName, aOptions.CheckOnly ? TOpenFor::Checking : TOpenFor::Replacing);
     if (aOptions.CheckOnly && RewritePending(reader.File().Folder(), reader.File().Fd()))
         throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, 0), 0,
-                          "an interrupted rewrite of this file is pending");
+                          _("an interrupted rewrite of this file is pending"));
     // A file we may not write is still read through, so that an unreadable
     // one reports as such; nothing is written then.
     std::optional<TSafeFileWriter> writer;
@@ -117,7 +118,7 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
             refused = error;
             if (const int locked = reader.File().Lock(LOCK_SH))
                 throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, locked), locked,
-                                  locked == EWOULDBLOCK ? kLockedReason : "");
+                                  locked == EWOULDBLOCK ? _(kLockedReason) : "");
         }
     }
 

@@ -25,8 +25,10 @@ const TEncoding* Encoding(std::string_view aName)
 
 std::string Upper(std::string aText)
 {
+    // ASCII only: the locale's case rules (a Turkish one leaves i and I as
+    // they are) have no say in an encoding's name.
     for (char& c : aText)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     return aText;
 }
 

@@ -6,6 +6,12 @@
 #include <mutex>
 #include <unordered_map>
 
+// The group names are the window's texts (the "Read As" menu): marked for
+// lupdate, which reads them from here, and translated by the window.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(aContext, aText) aText
+#endif
+
 namespace trovane {
 
 namespace {
@@ -49,21 +55,24 @@ constexpr TGroupMember kUnicode[] = {
 };
 
 constexpr TEncodingGroup kGroups[] = {
-    {TScriptGroup::Western, "Western", kWestern, true},
-    {TScriptGroup::CentralEuropean, "Central European", kCentralEuropean, true},
-    {TScriptGroup::Cyrillic, "Cyrillic", kCyrillic, true},
-    {TScriptGroup::Greek, "Greek", kGreek, true},
-    {TScriptGroup::Turkish, "Turkish", kTurkish, true},
-    {TScriptGroup::Hebrew, "Hebrew", kHebrew, true},
-    {TScriptGroup::Arabic, "Arabic", kArabic, true},
-    {TScriptGroup::Baltic, "Baltic", kBaltic, true},
-    {TScriptGroup::Vietnamese, "Vietnamese", kVietnamese, true},
-    {TScriptGroup::Thai, "Thai", kThai, true},
-    {TScriptGroup::Japanese, "Japanese", kJapanese, false},
-    {TScriptGroup::ChineseSimplified, "Chinese Simplified", kChineseSimplified, false},
-    {TScriptGroup::ChineseTraditional, "Chinese Traditional", kChineseTraditional, false},
-    {TScriptGroup::Korean, "Korean", kKorean, false},
-    {TScriptGroup::Unicode, "Unicode", kUnicode, false},
+    {TScriptGroup::Western, QT_TRANSLATE_NOOP("TMainForm", "Western"), kWestern, true},
+    {TScriptGroup::CentralEuropean, QT_TRANSLATE_NOOP("TMainForm", "Central European"),
+     kCentralEuropean, true},
+    {TScriptGroup::Cyrillic, QT_TRANSLATE_NOOP("TMainForm", "Cyrillic"), kCyrillic, true},
+    {TScriptGroup::Greek, QT_TRANSLATE_NOOP("TMainForm", "Greek"), kGreek, true},
+    {TScriptGroup::Turkish, QT_TRANSLATE_NOOP("TMainForm", "Turkish"), kTurkish, true},
+    {TScriptGroup::Hebrew, QT_TRANSLATE_NOOP("TMainForm", "Hebrew"), kHebrew, true},
+    {TScriptGroup::Arabic, QT_TRANSLATE_NOOP("TMainForm", "Arabic"), kArabic, true},
+    {TScriptGroup::Baltic, QT_TRANSLATE_NOOP("TMainForm", "Baltic"), kBaltic, true},
+    {TScriptGroup::Vietnamese, QT_TRANSLATE_NOOP("TMainForm", "Vietnamese"), kVietnamese, true},
+    {TScriptGroup::Thai, QT_TRANSLATE_NOOP("TMainForm", "Thai"), kThai, true},
+    {TScriptGroup::Japanese, QT_TRANSLATE_NOOP("TMainForm", "Japanese"), kJapanese, false},
+    {TScriptGroup::ChineseSimplified, QT_TRANSLATE_NOOP("TMainForm", "Chinese Simplified"),
+     kChineseSimplified, false},
+    {TScriptGroup::ChineseTraditional, QT_TRANSLATE_NOOP("TMainForm", "Chinese Traditional"),
+     kChineseTraditional, false},
+    {TScriptGroup::Korean, QT_TRANSLATE_NOOP("TMainForm", "Korean"), kKorean, false},
+    {TScriptGroup::Unicode, QT_TRANSLATE_NOOP("TMainForm", "Unicode"), kUnicode, false},
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 // file system that keeps no locks, files are used unlocked.
 #pragma once
 
+#include "l10n.h"
+
 #include <chrono>
 
 namespace trovane {
@@ -27,6 +29,6 @@ std::chrono::milliseconds LockWaitLimit();
 void SetLockWaitLimit(std::chrono::milliseconds aLimit);
 
 // The reason given for EWOULDBLOCK from LockFile.
-inline constexpr const char* kLockedReason = "locked by another program";
+inline constexpr const char* kLockedReason = N_("locked by another program");
 
 } // namespace trovane

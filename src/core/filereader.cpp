@@ -1,6 +1,7 @@
 #include "filereader.h"
 
 #include "errors.h"
+#include "l10n.h"
 #include "filelock.h"
 #include "fscalls.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kOpenWhat = "Cannot open file";
 // A regular file refused for being something else carries this errno.
 constexpr int kNotRegular = EINVAL;
-constexpr const char* kNotRegularReason = "not a regular file";
+constexpr const char* kNotRegularReason = N_("not a regular file");
 
 [[noreturn]] void FailOpen(const std::string& aPath, int aErrno, const std::string& aReason = {})
 {
@@ -29,7 +30,7 @@ constexpr const char* kNotRegularReason = "not a regular file";
 {
     const bool folder = S_ISDIR(aStatus.st_mode);
     throw EFOpenError(FileErrorMessage(kOpenWhat, aPath, 0) + " It is not a regular file.",
-                      folder ? EISDIR : kNotRegular, folder ? "" : kNotRegularReason);
+                      folder ? EISDIR : kNotRegular, folder ? "" : _(kNotRegularReason));
 }
 
 bool SameTime(const timespec& aLeft, const timespec& aRight)
@@ -99,7 +100,7 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
             if ((entry.st_mode & 0222) == 0) {
                 // No one may write it: it stays as it is, even for root.
                 file->fWriteErrno = EACCES;
-                file->fWriteReason = "read-only file";
+                file->fWriteReason = _("read-only file");
             } else {
                 file->fFd.Reset(OpenWaitingForLeases(folder, name, O_RDWR | flags));
                 if (file->fFd)
@@ -107,7 +108,7 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
                 else if (MayStillRead(errno))
                     file->fWriteErrno = errno;
                 else if (errno == EWOULDBLOCK)
-                    FailOpen(aPath, errno, kLockedReason);
+                    FailOpen(aPath, errno, _(kLockedReason));
                 else if (errno != ELOOP || attempt == 3)
                     FailOpen(aPath, errno);
                 else
@@ -120,7 +121,7 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
                 if (errno == ELOOP && attempt < 3)
                     continue;
                 if (errno == EWOULDBLOCK)
-                    FailOpen(aPath, errno, kLockedReason);
+                    FailOpen(aPath, errno, _(kLockedReason));
                 FailOpen(aPath, errno);
             }
         }
@@ -132,12 +133,12 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
         FailNotRegular(aPath, file->fStatus);
     if (aFor == TOpenFor::Checking) {
         if (!TryLockFile(file->Fd(), LOCK_SH))
-            FailOpen(aPath, EWOULDBLOCK, kLockedReason);
+            FailOpen(aPath, EWOULDBLOCK, _(kLockedReason));
         file->fLock = LOCK_SH;
         file->Restamp();
     } else if (aFor == TOpenFor::Reading) {
         if (const int error = file->Lock(LOCK_SH))
-            FailOpen(aPath, error, error == EWOULDBLOCK ? kLockedReason : "");
+            FailOpen(aPath, error, error == EWOULDBLOCK ? _(kLockedReason) : "");
     }
     return file;
 }

@@ -1,6 +1,7 @@
 #include "filewriter.h"
 
 #include "errors.h"
+#include "l10n.h"
 #include "filelock.h"
 #include "rewriterecovery.h"
 #include "tempfiles.h"
@@ -58,7 +59,7 @@ void TSafeFileWriter::Prepare()
     auto lock = [this](int aOperation) {
         if (const int error = fFile->Lock(aOperation))
             throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), error), error,
-                              error == EWOULDBLOCK ? kLockedReason : "");
+                              error == EWOULDBLOCK ? _(kLockedReason) : "");
     };
     // Another name of the file would keep the old content.
     if (fFile->Status().st_nlink <= 1) {

@@ -1,6 +1,7 @@
 #include "foldersync.h"
 
 #include "fscalls.h"
+#include "l10n.h"
 #include "pathresolve.h"
 
 #include <sys/stat.h>
@@ -26,8 +27,9 @@ int FlushFolder(int aFolder)
 
 EWriteError FolderFlushError(const std::string& aPath, int aErrno)
 {
-    return EWriteError(FileErrorMessage("Cannot flush the folder of file", aPath, aErrno), aErrno,
-                       "cannot flush its folder: " + Exception({}, aErrno).Reason());
+    return EWriteError(
+        FileErrorMessage("Cannot flush the folder of file", aPath, aErrno), aErrno,
+        Printf(_("cannot flush its folder: %s"), Exception({}, aErrno).Reason().c_str()));
 }
 
 void TFolderSyncs::Add(int aFolder)

@@ -25,17 +25,19 @@ std::span<const TOptionSpec> CommandLineOptions();
 
 // A command line, read.
 struct TCommandLine {
-    const TEncoding* From = nullptr; // --from: null to detect
-    TOutputForm Form;                // --no-mark, --line-ends
-    bool Quiet = false;              // --quiet
-    bool NoReport = false;           // --no-report
-    bool Check = false;              // --check
-    bool ListEncodings = false;      // --list-encodings
-    bool ForgetInterrupted = false;  // --forget-interrupted
-    bool Undo = false;               // --undo
-    bool Help = false;               // --help, -h
-    bool Version = false;            // --version, -V
-    bool AnyOption = false;          // an option was given
+    const TEncoding* From = nullptr;  // --from: null to detect
+    TOutputForm Form;                 // --no-mark, --line-ends
+    bool Quiet = false;               // --quiet
+    bool NoReport = false;            // --no-report
+    bool Recursive = false;           // --recursive, -r
+    std::vector<std::string> Include; // --include, each GLOB
+    bool Check = false;               // --check
+    bool ListEncodings = false;       // --list-encodings
+    bool ForgetInterrupted = false;   // --forget-interrupted
+    bool Undo = false;                // --undo
+    bool Help = false;                // --help, -h
+    bool Version = false;             // --version, -V
+    bool AnyOption = false;           // an option was given
     // FILE... ENCODING: every argument after the options.
     std::vector<std::string> Operands;
     // Why the command line cannot be used ("unknown option '--utf8'");

@@ -3,6 +3,7 @@
 #include "codecs.h"
 #include "encodinggroups.h"
 #include "errors.h"
+#include "l10n.h"
 
 #include <unicode/ucnv.h>
 
@@ -23,19 +24,22 @@ std::string EncodingShownName(const TEncoding& aEncoding)
     }
 }
 
-std::string ReadingText(const TReading& aReading)
+std::string ReadingText(const TReading& aReading, bool aUserLanguage)
 {
     if (!aReading.Encoding)
         return {};
     const std::string name = EncodingShownName(*aReading.Encoding);
+    const char* form = nullptr;
     switch (aReading.Why) {
-    case TReadingWhy::Mark: return name + " (mark)";
+    case TReadingWhy::Mark: form = N_("%s (mark)"); break;
     case TReadingWhy::UTF8: return name;
-    case TReadingWhy::Stated: return name + " (stated)";
-    case TReadingWhy::Detected: return name + " (detected)";
-    case TReadingWhy::LocalePage: return name + " (this locale's legacy page)";
+    case TReadingWhy::Stated: form = N_("%s (stated)"); break;
+    case TReadingWhy::Detected: form = N_("%s (detected)"); break;
+    case TReadingWhy::LocalePage: form = N_("%s (this locale's legacy page)"); break;
     }
-    return name;
+    if (!form)
+        return name;
+    return Printf(aUserLanguage ? _(form) : form, name.c_str());
 }
 
 TSourcePolicy SourcePolicyFor(const TEncoding* aAnsi, std::string_view aLocaleName,
@@ -55,8 +59,10 @@ TSourcePolicy SourcePolicyFor(const TEncoding* aAnsi, std::string_view aLocaleNa
 const TEncoding* StatedEncoding(const std::string& aName)
 {
     std::string lower = aName;
+    // ASCII only: the locale's case rules (a Turkish one leaves i and I as
+    // they are) have no say in an encoding's name.
     for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (lower == "auto")
         return nullptr;
     try {
@@ -67,7 +73,7 @@ const TEncoding* StatedEncoding(const std::string& aName)
         return TEncoding::GetEncoding(aName);
     } catch (const EEncodingError&) {
         throw EEncodingError("Unknown encoding '" + aName + "'.", 0,
-                             "unknown encoding '" + aName + "'");
+                             Printf(_("unknown encoding '%s'"), aName.c_str()));
     }
 }
 

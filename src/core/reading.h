@@ -43,8 +43,9 @@ struct TReading {
 // The encoding as people know it: "UTF-16 LE", "Windows-1251", "KOI8-R".
 std::string EncodingShownName(const TEncoding& aEncoding);
 // "UTF-8 (mark)", "UTF-8", "Windows-1251 (detected)", "KOI8-R (stated)",
-// "Windows-1252 (this locale's legacy page)"; "" for no reading.
-std::string ReadingText(const TReading& aReading);
+// "Windows-1252 (this locale's legacy page)"; "" for no reading. In the
+// user's language, or in English for the fields scripts read (--check).
+std::string ReadingText(const TReading& aReading, bool aUserLanguage = true);
 
 // How a run reads the files that have no byte-order mark.
 struct TSourcePolicy {

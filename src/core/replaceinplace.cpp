@@ -1,6 +1,7 @@
 #include "replaceinplace.h"
 
 #include "errors.h"
+#include "l10n.h"
 #include "filelock.h"
 #include "fscalls.h"
 #include "journal.h"
@@ -257,9 +258,9 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
 {
     const int fd = fFile.Fd();
     if (const int error = fFile.LockExclusive())
-        Fail(error, error == EWOULDBLOCK ? kLockedReason : "");
+        Fail(error, error == EWOULDBLOCK ? _(kLockedReason) : "");
     if (!fFile.Unchanged())
-        Fail(0, kChangedReason);
+        Fail(0, _(kChangedReason));
 
     TRewriteRecord record;
     const TFileStamp read = fFile.AsRead();
@@ -352,7 +353,7 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
         watch.leased = true;
     } else if (error == EAGAIN) {
         RemoveJournal();
-        Fail(0, kOpenElsewhereReason);
+        Fail(0, _(kOpenElsewhereReason));
     }
     watch.Start();
 

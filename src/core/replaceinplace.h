@@ -23,6 +23,7 @@
 #pragma once
 
 #include "filereader.h"
+#include "l10n.h"
 #include "rewriterecord.h"
 #include "tempfiles.h"
 
@@ -81,6 +82,6 @@ private:
 // The reason a rewrite in place gives where another program holds the file
 // open.
 inline constexpr const char* kOpenElsewhereReason =
-    "open in another program: not rewritten in place";
+    N_("open in another program: not rewritten in place");
 
 } // namespace trovane

@@ -1,6 +1,7 @@
 #include "replacerename.h"
 
 #include "errors.h"
+#include "l10n.h"
 #include "filelock.h"
 #include "metadata.h"
 #include "pathresolve.h"
@@ -82,7 +83,7 @@ void TRenameReplace::Discard()
 void TRenameReplace::CheckUnchanged() const
 {
     if (fFile && !fFile->Unchanged())
-        Fail(0, kChangedReason);
+        Fail(0, _(kChangedReason));
 }
 
 void TRenameReplace::SyncFolder() const
@@ -106,7 +107,7 @@ TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
         Fail(errno);
     if (fFile) {
         if (const int error = fFile->LockExclusive())
-            Fail(error, error == EWOULDBLOCK ? kLockedReason : "");
+            Fail(error, error == EWOULDBLOCK ? _(kLockedReason) : "");
         CheckUnchanged();
     }
     if (fTemp.Name.empty()) {
@@ -192,7 +193,7 @@ void TRenameReplace::CheckSwappedOut()
         FsRenameat2(TStep::ExchangeBack, fFolder, temp, fFolder, fName.c_str(), 0);
         fTemp.Name.clear();
     }
-    Fail(0, kChangedReason);
+    Fail(0, _(kChangedReason));
 }
 
 } // namespace trovane

@@ -8,6 +8,7 @@
 
 #include "filereader.h"
 #include "foldersync.h"
+#include "l10n.h"
 #include "tempfiles.h"
 
 #include <string>
@@ -69,6 +70,6 @@ private:
 };
 
 // The reason a replacement gives when the file changed under it.
-inline constexpr const char* kChangedReason = "changed while converting";
+inline constexpr const char* kChangedReason = N_("changed while converting");
 
 } // namespace trovane

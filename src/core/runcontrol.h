@@ -17,6 +17,10 @@ struct TRunProgress {
     std::string FileName;      // the entry being converted
     int64_t FileBytesRead = 0; // of that file, read and converted so far
     int64_t FileSize = 0;      // of that file when it was started; 0 if unknown
+    // Of all the run's files, as their sizes were when the run started: the
+    // bytes of the files finished, and of them all.
+    int64_t BytesDone = 0;
+    int64_t BytesTotal = 0;
 };
 
 // Handed to a run by a caller that wants to follow it and to be able to stop
@@ -37,7 +41,10 @@ public:
     const TRunProgress& Progress() const noexcept { return fProgress; }
 
     // The run's own calls, on its thread.
-    void RunStarting(int aFilesCount) { fProgress = {0, aFilesCount, {}, 0, 0}; }
+    void RunStarting(int aFilesCount, int64_t aBytesTotal = 0)
+    {
+        fProgress = {0, aFilesCount, {}, 0, 0, 0, aBytesTotal};
+    }
     // Before a file (aSize -1 when unknown): true when the run is to stop
     // instead.
     bool FileStarting(const std::string& aFileName, int64_t aSize)
@@ -57,7 +64,11 @@ public:
         Report();
         return ShouldStop();
     }
-    void FileDone() { ++fProgress.FilesDone; }
+    void FileDone()
+    {
+        ++fProgress.FilesDone;
+        fProgress.BytesDone += fProgress.FileSize;
+    }
 
 private:
     bool ShouldStop() noexcept

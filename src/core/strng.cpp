@@ -1,6 +1,7 @@
 #include "strng.h"
 
 #include "errors.h"
+#include "l10n.h"
 
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
@@ -76,7 +77,8 @@ int StrToInt(std::u16string_view aText)
         valid = value <= 2147483647LL;
     }
     if (!valid)
-        throw EConvertError("'" + ToLocal(aText) + "' is not a valid integer value.");
+        throw EConvertError(
+            Printf(_("'%s' is not a valid integer value."), ToLocal(aText).c_str()));
     return static_cast<int>(value);
 }
 

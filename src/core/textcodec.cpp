@@ -73,8 +73,10 @@ int CodePageForName(const std::string& aRequested, const std::string& aCanonical
     if (const int windows = WindowsCodePage(aCanonical))
         return windows;
     std::string upper = aRequested;
+    // ASCII only: the locale's case rules (a Turkish one leaves i and I as
+    // they are) have no say in an encoding's name.
     for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     if (upper.compare(0, 9, "ISO-8859-") == 0) {
         const int part = std::atoi(upper.c_str() + 9);
         if (part > 0 && part <= cpISO8859Last - cpISO8859Before)

@@ -2,6 +2,7 @@
 
 #include "codecs.h"
 #include "detect.h"
+#include "l10n.h"
 #include "errors.h"
 #include "onepass.h"
 #include "samebytes.h"
@@ -252,16 +253,18 @@ EEncodingError NoReading(const std::vector<TReading>& aTried, bool aUnknown)
         names.push_back(EncodingShownName(*reading.Encoding));
     std::string list;
     if (names.size() == 1) {
-        list = "not valid " + names.front();
+        list = Printf(_("not valid %s"), names.front().c_str());
     } else if (names.size() == 2) {
-        list = "neither " + names[0] + " nor " + names[1];
+        list = Printf(_("neither %s nor %s"), names[0].c_str(), names[1].c_str());
     } else if (names.size() > 2) {
-        list = "not valid ";
-        for (size_t i = 0; i < names.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+        std::string most = names.front();
+        for (size_t i = 1; i + 1 < names.size(); ++i)
+            most += ", " + names[i];
+        list = Printf(_("not valid %s or %s"), most.c_str(), names.back().c_str());
     }
     if (aUnknown)
-        list += list.empty() ? "encoding unknown" : ", encoding unknown";
+        list =
+            list.empty() ? _("encoding unknown") : Printf(_("%s, encoding unknown"), list.c_str());
     return EEncodingError("The text is " + list + ".", 0, list);
 }
 

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "filereader.h"
+#include "l10n.h"
 #include "filewriter.h"
 #include "fscalls.h"
 #include "pathresolve.h"
@@ -294,7 +295,7 @@ TUndoRun::~TUndoRun()
 std::string TUndoRun::Fits(uint64_t aSize)
 {
     if (!Open())
-        return "there is no state folder to keep its old content in";
+        return _("there is no state folder to keep its old content in");
     if (fKeptBytes + fOthers + aSize <= fBudget)
         return {};
     // The oldest runs make room, never this one.
@@ -308,8 +309,8 @@ std::string TUndoRun::Fits(uint64_t aSize)
         }
     if (fKeptBytes + fOthers + aSize <= fBudget)
         return {};
-    return "its old content does not fit in the space kept for undoing runs (" +
-           std::to_string(fBudget >> 20) + " MiB)";
+    return Printf(_("its old content does not fit in the space kept for undoing runs (%llu MiB)"),
+                  static_cast<unsigned long long>(fBudget >> 20));
 }
 
 std::string TUndoRun::JournalNameFor(size_t aIndex) const
@@ -323,7 +324,7 @@ std::string TUndoRun::KeepFile(int aFd, uint64_t aSize, bool aLinkable, std::str
     struct stat file {};
     struct stat folder {};
     if (::fstat(aFd, &file) != 0 || ::fstat(fFolder.Get(), &folder) != 0) {
-        aWhy = "cannot keep its old content: " + SystemText(errno);
+        aWhy = Printf(_("cannot keep its old content: %s"), SystemText(errno).c_str());
         return {};
     }
     if (aLinkable && file.st_dev == folder.st_dev) {
@@ -356,7 +357,7 @@ std::string TUndoRun::KeepFile(int aFd, uint64_t aSize, bool aLinkable, std::str
     if (error != 0) {
         if (!copy.Name.empty())
             ::unlinkat(fFolder.Get(), copy.Name.c_str(), 0);
-        aWhy = "cannot keep its old content: " + SystemText(error);
+        aWhy = Printf(_("cannot keep its old content: %s"), SystemText(error).c_str());
         return {};
     }
     fKeptBytes += aSize;
@@ -446,8 +447,9 @@ void KeepForUndo(TUndoNote& aNote, const std::string& aPath, int aOld, uint64_t 
         entry.Kept = aNote.Run->KeepFile(aOld, aOldSize, true, why);
     entry.NotKept = why;
     aNote.Entry = aNote.Run->Record(entry);
-    aNote.NotKept =
-        aNote.Entry < 0 && why.empty() ? "cannot record it for undoing: " + SystemText(errno) : why;
+    aNote.NotKept = aNote.Entry < 0 && why.empty()
+                        ? Printf(_("cannot record it for undoing: %s"), SystemText(errno).c_str())
+                        : why;
 }
 
 void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile, uint64_t aOldSize,
@@ -478,8 +480,9 @@ void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile,
     }
     entry.NotKept = why;
     aNote.Entry = aNote.Run->Record(entry);
-    aNote.NotKept =
-        aNote.Entry < 0 && why.empty() ? "cannot record it for undoing: " + SystemText(errno) : why;
+    aNote.NotKept = aNote.Entry < 0 && why.empty()
+                        ? Printf(_("cannot record it for undoing: %s"), SystemText(errno).c_str())
+                        : why;
 }
 
 void VoidForUndo(TUndoNote& aNote)
@@ -647,7 +650,7 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
         file = TOpenedFile::Open(aEntry.Path, TOpenFor::Replacing);
     } catch (const EFOpenError& error) {
         outcome.What = error.Errno() == ENOENT ? TWhat::Gone : TWhat::Failed;
-        outcome.Why = error.Errno() == ENOENT ? "gone since the run" : error.Reason();
+        outcome.Why = error.Errno() == ENOENT ? _("gone since the run") : error.Reason();
         return outcome;
     }
     const std::string now = ContentHashOf(file->Fd());
@@ -658,19 +661,19 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
     }
     if (now != aEntry.NewHash || static_cast<uint64_t>(size) != aEntry.NewSize) {
         outcome.What = TWhat::Changed;
-        outcome.Why = "changed since the run";
+        outcome.Why = _("changed since the run");
         return outcome;
     }
     if (aEntry.Kept.empty()) {
         outcome.What = TWhat::NothingKept;
-        outcome.Why = aEntry.NotKept.empty() ? "no old content was kept" : aEntry.NotKept;
+        outcome.Why = aEntry.NotKept.empty() ? _("no old content was kept") : aEntry.NotKept;
         return outcome;
     }
     TUniqueFd kept(::openat(aRunFolder, aEntry.Kept.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!kept || ContentHashOf(kept.Get(), static_cast<long long>(aEntry.KeptOffset),
                                static_cast<long long>(aEntry.OldSize)) != aEntry.OldHash) {
         outcome.What = TWhat::NothingKept;
-        outcome.Why = "its kept old content is gone or damaged";
+        outcome.Why = _("its kept old content is gone or damaged");
         return outcome;
     }
     if (aCheckOnly)
@@ -690,7 +693,7 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
         }
         // The file must still hold what the run wrote when it is put back.
         if (ContentHashOf(file->Fd()) != aEntry.NewHash)
-            throw EWriteError("The file changed meanwhile.", 0, "changed since the run");
+            throw EWriteError("The file changed meanwhile.", 0, _("changed since the run"));
         writer.Commit();
     } catch (const Exception& error) {
         outcome.What = TWhat::Failed;

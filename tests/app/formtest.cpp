@@ -1,12 +1,13 @@
 #include "formtest.h"
 
 #include "filelistbox.h"
+#include "filelistcolumns.h"
 #include "frmMainForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QListWidgetItem>
 #include <QPushButton>
 #include <QtTest>
 
@@ -72,6 +73,14 @@ QStringList Readings(const TMainForm& aForm)
     for (int row = 0; row < aForm.CheckListBox1->count(); ++row)
         readings << aForm.CheckListBox1->ReadingAt(row);
     return readings;
+}
+
+QStringList Results(const TMainForm& aForm)
+{
+    QStringList results;
+    for (int row = 0; row < aForm.CheckListBox1->count(); ++row)
+        results << aForm.CheckListBox1->ResultTextAt(row);
+    return results;
 }
 
 const std::string kRussian1251 =
@@ -160,9 +169,22 @@ std::string BigText()
     return text;
 }
 
-qint64 IconKey(const QListWidgetItem* aItem)
+QString AccessibleCellText(const TFileListBox& aList, int aRow, int aColumn)
 {
-    return aItem->icon().isNull() ? 0 : aItem->icon().cacheKey();
+    const QModelIndex cell = aList.ViewIndex(aRow, aColumn);
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(const_cast<TFileListBox*>(&aList));
+    QAccessibleInterface* accessible =
+        table && table->tableInterface() && cell.isValid()
+            ? table->tableInterface()->cellAt(cell.row(), cell.column())
+            : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+qint64 IconKey(const TFileListBox& aList, int aRow)
+{
+    const auto icon = aList.ViewIndex(aRow, kCheckColumn).data(Qt::DecorationRole).value<QIcon>();
+    return icon.isNull() ? 0 : icon.cacheKey();
 }
 
 QString MnemonicFree(QString aText)

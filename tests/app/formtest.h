@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-class QListWidgetItem;
 namespace trovane::app {
+class TFileListBox;
 class TMainForm;
-}
+} // namespace trovane::app
 
 namespace formtest {
 
@@ -63,8 +63,10 @@ void AnswerBox(TBoxAnswer& aRecord, const QString& aButton);
 
 QStringList Names(const TMainForm& aForm);
 QList<bool> Checks(const TMainForm& aForm);
-// The list's second column, entry by entry.
+// The list's Reading column, entry by entry.
 QStringList Readings(const TMainForm& aForm);
+// Its Result column.
+QStringList Results(const TMainForm& aForm);
 
 // The Windows-1251 bytes of "Съешь же ещё этих мягких французских булок, да
 // выпей чаю." and a line end, and the same bytes read as KOI8-R (by iconv),
@@ -160,8 +162,11 @@ private:
 // A file of many pieces for a run to be held in the middle of.
 std::string BigText();
 
-// The icon of the entry, as a key that tells icons apart (0: none).
-qint64 IconKey(const QListWidgetItem* aItem);
+// What assistive technology reads in the list's cell of aRow and aColumn.
+QString AccessibleCellText(const trovane::app::TFileListBox& aList, int aRow, int aColumn);
+
+// The icon of the entry in aRow, as a key that tells icons apart (0: none).
+qint64 IconKey(const trovane::app::TFileListBox& aList, int aRow);
 
 QString MnemonicFree(QString aText);
 

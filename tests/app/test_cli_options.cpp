@@ -246,4 +246,42 @@ TEST_F(Options, HelpManPageAndCompletionListTheParsersOptions)
     }
 }
 
+// --recursive converts the files of the folders named, as --include picks
+// them; hidden folders are left out; files named are taken as they are; a
+// folder that cannot be read is told and makes the status 1.
+TEST_F(Options, RecursiveWalksTheFoldersNamed)
+{
+    for (const char* folder : {"films", "films/old", "films/.git", "other"})
+        ::mkdir((fDir / folder).c_str(), 0777);
+    for (const char* file : {"films/a.srt", "films/b.txt", "films/old/c.srt", "films/.git/d.srt",
+                             "other/e.txt", "named.txt"})
+        WriteFile(fDir / file, "x\n");
+    const std::string converted = "\xEF\xBB\xBFx\r\n";
+
+    const ProgramRun run =
+        Run({"-r", "--include=*.srt", "--no-report", "films", "named.txt", "-utf-8"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* file : {"films/a.srt", "films/old/c.srt", "named.txt"})
+        EXPECT_EQ(ReadFile(fDir / file), converted) << file;
+    for (const char* file : {"films/b.txt", "films/.git/d.srt", "other/e.txt"})
+        EXPECT_EQ(ReadFile(fDir / file), "x\n") << file;
+
+    // Without --recursive a folder is refused, and --include alone too.
+    EXPECT_EQ(Run({"--no-report", "other", "-utf-8"}).status, 1);
+    EXPECT_EQ(Run({"--include=*.txt", "other", "-utf-8"}).status, 2);
+    EXPECT_EQ(ReadFile(fDir / "other/e.txt"), "x\n");
+
+    // A subfolder the user may not read, as "nobody", who may write the
+    // rest.
+    ::mkdir((fDir / "other/closed").c_str(), 0700);
+    ::chmod((fDir / "other").c_str(), 0777);
+    ::chmod((fDir / "other/e.txt").c_str(), 0666);
+    const ProgramRun closed = Run({"--recursive", "--no-report", "other", "-utf-8"}, {}, true);
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_NE(closed.err.find("trovane: other/closed: cannot read the folder: permission denied\n"),
+              std::string::npos)
+        << closed.err;
+    EXPECT_EQ(ReadFile(fDir / "other/e.txt"), converted) << "the rest converted";
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "desktop.h"
 #include "encodinggroups.h"
 #include "filelistbox.h"
+#include "filelistcolumns.h"
 #include "formtest.h"
 #include "frmMainForm.h"
 #include "linkline.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -67,12 +67,13 @@ private slots:
             font.setPointSize(points);
             QApplication::setFont(font);
             TMainForm form;
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            // The 425 x 474 design, grown in both directions alike.
+            // The 425 x 474 design, grown in both directions alike (until
+            // the screen has its say).
             QVERIFY(qAbs(form.width() * 474.0 / form.height() - 425) < 2);
             QVERIFY(form.width() >= 425 && form.width() > last.width());
             last = form.size();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
             for (QWidget* control : std::initializer_list<QWidget*>{
                      form.Label1, form.btnAddFiles, form.Label2, form.ComboBox1, form.btnStart,
                      form.btnExit, form.LinkLabel1})
@@ -84,15 +85,14 @@ private slots:
         QApplication::setFont(saved);
     }
 
-    void layoutIsFixedAndFitsItsCaptions()
+    void layoutFitsItsCaptions()
     {
         TMainForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QString("Trovane"));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // A window like any other: it can be resized (test_mainform_window).
+        QVERIFY(form.minimumSize() != form.maximumSize());
         QCOMPARE(form.ComboBox1->count(), 6);
         QCOMPARE(form.ComboBox1->currentText(), QString("UTF-8"));
         QCOMPARE(MnemonicFree(form.Label1->text()), QString("Files:"));
@@ -115,11 +115,12 @@ private slots:
         // Focus starts on "Add File(s)..." and tabs through in order.
         QCOMPARE(QApplication::focusWidget(), form.btnAddFiles);
         QList<QWidget*> chain;
-        for (QWidget* w = form.btnAddFiles; chain.size() < 6; w = w->nextInFocusChain())
+        for (QWidget* w = form.btnAddFiles; chain.size() < 7; w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w;
-        QCOMPARE(chain, (QList<QWidget*>{form.btnAddFiles, form.CheckListBox1, form.ComboBox1,
-                                         form.btnStart, form.btnExit, form.LinkLabel1}));
+        QCOMPARE(chain,
+                 (QList<QWidget*>{form.btnAddFiles, form.CheckListBox1, form.FilterBox1,
+                                  form.ComboBox1, form.btnStart, form.btnExit, form.LinkLabel1}));
         QVERIFY(!form.btnStart->isDefault() && !form.btnExit->isDefault());
         form.SetConsoleProcessing(true);
     }
@@ -135,18 +136,19 @@ private slots:
         QCOMPARE(form.CheckListBox1->count(), 0);
         QVERIFY(!form.btnStart->isEnabled());
 
-        for (const char* name : {"a", "b", "a"})
+        for (const char* name : {"a", "b", "c"})
             form.AddFile(name);
         form.RefreshControls();
-        QCOMPARE(Names(form), (QStringList{"a", "b", "a"}));
+        QCOMPARE(Names(form), (QStringList{"a", "b", "c"}));
         QVERIFY(form.btnStart->isEnabled());
         form.UncheckAll1->trigger();
         QCOMPARE(Checks(form), (QList<bool>{false, false, false}));
-        // How many entries are checked plays no part.
-        QVERIFY(form.btnStart->isEnabled());
+        // Nothing checked, nothing to start.
+        QVERIFY(!form.btnStart->isEnabled());
         form.CheckAll1->trigger();
+        QVERIFY(form.btnStart->isEnabled());
         QCOMPARE(Checks(form), (QList<bool>{true, true, true}));
-        form.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+        form.CheckListBox1->SetChecked(1, false);
         userChecks.clear();
         form.Invert1->trigger();
         QCOMPARE(Checks(form), (QList<bool>{false, true, false}));
@@ -156,14 +158,15 @@ private slots:
         // The user's own click, by the space bar and by the mouse.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.CheckListBox1->setCurrentRow(0);
+        form.CheckListBox1->SetCurrentRow(0);
         form.CheckListBox1->setFocus();
         QTest::keyClick(form.CheckListBox1, Qt::Key_Space);
         QCOMPARE(Checks(form), (QList<bool>{true, true, false}));
         QCOMPARE(userChecks.count(), 1);
         QStyleOptionViewItem option;
         option.initFrom(form.CheckListBox1);
-        option.rect = form.CheckListBox1->visualItemRect(form.CheckListBox1->item(2));
+        option.rect =
+            form.CheckListBox1->visualRect(form.CheckListBox1->ViewIndex(2, kCheckColumn));
         option.features = QStyleOptionViewItem::HasCheckIndicator;
         const QRect box = form.CheckListBox1->style()->subElementRect(
             QStyle::SE_ItemViewItemCheckIndicator, &option, form.CheckListBox1);
@@ -184,7 +187,7 @@ private slots:
         // Cut in the middle, so that the end of the path stays in sight,
         // and whole in the tooltip.
         QCOMPARE(form.CheckListBox1->textElideMode(), Qt::ElideMiddle);
-        QCOMPARE(form.CheckListBox1->item(0)->toolTip(), QString::fromStdString(path));
+        QCOMPARE(form.CheckListBox1->ToolTipAt(0), QString::fromStdString(path));
     }
 
     void readingColumnTellsHowEachFileWillBeRead()
@@ -229,10 +232,8 @@ private slots:
         QCOMPARE(userChecks.count(), 0);
         // The path keeps its tooltip; the column is told to assistive
         // technology.
-        QCOMPARE(form.CheckListBox1->item(3)->toolTip(),
-                 QString::fromStdString(dir / "russian.txt"));
-        QCOMPARE(form.CheckListBox1->item(3)->data(Qt::AccessibleDescriptionRole).toString(),
-                 atASCII[3]);
+        QCOMPARE(form.CheckListBox1->ToolTipAt(3), QString::fromStdString(dir / "russian.txt"));
+        QCOMPARE(AccessibleCellText(*form.CheckListBox1, 3, kReadingColumn), atASCII[3]);
         // The file is only read.
         QCOMPARE(ReadFile(dir / "russian.txt"), kRussian1251);
         form.SetConsoleProcessing(true);
@@ -291,7 +292,7 @@ private slots:
         // By the keyboard alone: the menu, "Read As", "Cyrillic", the
         // second encoding there.
         list->setFocus();
-        list->setCurrentRow(0);
+        list->SetCurrentRow(0);
         PressKey(form, Qt::Key_Menu);
         QTRY_VERIFY(form.PopupMenu1->isVisible());
         QVERIFY(form.ReadAs1->menuAction()->isEnabled());
@@ -322,7 +323,7 @@ private slots:
         QTRY_VERIFY(!form.PopupMenu1->isVisible());
 
         // A file read by its mark takes no other reading.
-        list->setCurrentRow(1);
+        list->SetCurrentRow(1);
         PressKey(form, Qt::Key_Menu);
         QTRY_VERIFY(form.PopupMenu1->isVisible());
         QVERIFY(!form.ReadAs1->menuAction()->isEnabled());
@@ -354,6 +355,7 @@ private slots:
         WriteFile(dir / "d.txt", std::string("\xFF\xFE"
                                              "d\0",
                                              4));
+        WriteFile(dir / "e.dat", std::string("e\0", 2));
         WriteFile(dir / "big.txt", BigText());
         {
             TMainForm form;
@@ -365,8 +367,10 @@ private slots:
                 for (const char* name : {"a.txt", "b.txt", "c.dat", "d.txt"})
                     form.AddFile(dir / name);
                 QTRY_VERIFY_WITH_TIMEOUT(hold.Reached(), kCheckWait);
-                delete list->takeItem(1);
-                delete list->item(0);
+                list->SetCurrentRow(1);
+                list->RemoveSelected();
+                list->SetCurrentRow(0);
+                list->RemoveSelected();
                 hold.Release();
                 QTRY_COMPARE_WITH_TIMEOUT(
                     Readings(form), (QStringList{"Binary: will be skipped", "UTF-16 LE (mark)"}),
@@ -377,7 +381,7 @@ private slots:
                 // Cleared while the checker is at a file: no answer for the
                 // old list lands on the new one.
                 TCheckHold hold(*list->Checker(), 1);
-                form.AddFile(dir / "c.dat");
+                form.AddFile(dir / "e.dat");
                 QTRY_VERIFY_WITH_TIMEOUT(hold.Reached(), kCheckWait);
                 form.Clear1->trigger();
                 form.AddFile(dir / "a.txt");
@@ -469,12 +473,12 @@ private slots:
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form, &drop);
         const auto entries = form.FileEntries();
-        QCOMPARE(entries.size(), size_t(3));
+        // The file dropped twice is listed once.
+        QCOMPARE(entries.size(), size_t(2));
         QCOMPARE(entries[0].FileName, dir / "one.txt");
         // The name's own bytes, not valid UTF-8.
         QCOMPARE(entries[1].FileName, dir / "caf\xE9.txt");
-        QCOMPARE(entries[2].FileName, dir / "one.txt");
-        QVERIFY(entries[0].Checked && entries[1].Checked && entries[2].Checked);
+        QVERIFY(entries[0].Checked && entries[1].Checked);
         QVERIFY(form.btnStart->isEnabled());
     }
 
@@ -608,8 +612,8 @@ private slots:
         // Mnemonics: one letter each, and the labels lead to their controls.
         QSet<QKeySequence> letters;
         for (const QString& text :
-             {form.Label1->text(), form.btnAddFiles->text(), form.Label2->text(),
-              form.btnStart->text(), form.btnExit->text()}) {
+             {form.Label1->text(), form.btnAddFiles->text(), form.Label3->text(),
+              form.Label2->text(), form.btnStart->text(), form.btnExit->text()}) {
             const QKeySequence letter = QKeySequence::mnemonic(text);
             QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(text));
             letters << letter;
@@ -622,11 +626,10 @@ private slots:
         // Shift+F10 and the Menu key open the list menu at the current
         // entry; Esc closes it and does nothing more.
         form.CheckListBox1->setFocus();
-        form.CheckListBox1->setCurrentRow(1);
-        const QRect entry(
-            form.CheckListBox1->viewport()->mapToGlobal(
-                form.CheckListBox1->visualItemRect(form.CheckListBox1->item(1)).topLeft()),
-            form.CheckListBox1->visualItemRect(form.CheckListBox1->item(1)).size());
+        form.CheckListBox1->SetCurrentRow(1);
+        const QRect cell =
+            form.CheckListBox1->visualRect(form.CheckListBox1->ViewIndex(1, kFileColumn));
+        const QRect entry(form.CheckListBox1->viewport()->mapToGlobal(cell.topLeft()), cell.size());
         for (const auto& [key, modifiers] :
              {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
               std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
@@ -61,7 +60,7 @@ private slots:
         TMainForm form;
         form.AddFile(dir / "a.txt");
         form.AddFile(dir / "b.txt");
-        form.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+        form.CheckListBox1->SetChecked(1, false);
         form.ComboBox1->setCurrentIndex(2);
         // By default the report goes beside the program.
         const QDir reports(QCoreApplication::applicationDirPath());
@@ -208,13 +207,14 @@ private slots:
         QVERIFY(report.find("big.txt") == std::string::npos);
         QVERIFY(report.find("Files Count 1\r\n") != std::string::npos);
 
-        QCOMPARE(form.LinkLabel1->Lead(), QString("Stopped: 1 converted, 2 not converted - "));
+        QCOMPARE(form.LinkLabel1->Lead(),
+                 QString("Stopped. 3 files: 1 converted, 2 not converted - "));
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
         QCOMPARE(form.CheckListBox1->ResultAt(0), TEntryResult::Converted);
         for (int i : {1, 2}) {
             QCOMPARE(form.CheckListBox1->ResultAt(i), TEntryResult::NotReached);
-            QVERIFY(form.CheckListBox1->item(i)->toolTip().endsWith(
-                "\nNot converted: the run was stopped"));
+            QVERIFY(
+                form.CheckListBox1->ToolTipAt(i).endsWith("\nNot converted: the run was stopped"));
         }
         form.SetConsoleProcessing(true);
     }
@@ -236,7 +236,9 @@ private slots:
         TBoxAnswer no;
         AnswerBox(no, "&No");
         QVERIFY(!form.close());
-        QCOMPARE(no.text, QString("Do you really want to exit?"));
+        // It says what exiting does to the run.
+        QCOMPARE(no.text, QString("The run will be stopped; the file being converted is left as "
+                                  "it was.\nDo you really want to exit?"));
         QVERIFY(form.IsRunning() && !form.RunController->StopRequested());
 
         // Yes stops the run; the window goes when it has ended.
@@ -311,7 +313,7 @@ private slots:
         WriteFile(dir / "unchecked.txt", "u\n");
         TMainForm form;
         ListFiles(form, dir, {"good.txt", "pipe.txt", "lossy.txt", "unchecked.txt"});
-        form.CheckListBox1->item(3)->setCheckState(Qt::Unchecked);
+        form.CheckListBox1->SetChecked(3, false);
         form.ComboBox1->setCurrentIndex(1); // ASCII
         const trovane::TBatchResult result = RunAndWait(form);
         QCOMPARE(ReadFile(dir / "lossy.txt"), std::string("omega ? and ?\r\n"));
@@ -319,7 +321,7 @@ private slots:
         const trovane::TConversionResult pipe = trovane::ConvertFileEncoding(
             dir / "pipe.txt", trovane::TEncoding::ASCII(), trovane::TEncoding::UTF8());
         QVERIFY(!pipe.Reason.empty());
-        const auto tip = [&form](int aRow) { return form.CheckListBox1->item(aRow)->toolTip(); };
+        const auto tip = [&form](int aRow) { return form.CheckListBox1->ToolTipAt(aRow); };
         const QString path = QString::fromStdString(dir.Path());
         QCOMPARE(tip(0), path + "/good.txt\nConverted: 6 bytes before, 7 after");
         QCOMPARE(tip(1), path + "/pipe.txt\nNot converted, left as it was: " +
@@ -332,14 +334,14 @@ private slots:
         QCOMPARE(form.CheckListBox1->ResultAt(1), TEntryResult::Failed);
         QCOMPARE(form.CheckListBox1->ResultAt(2), TEntryResult::ConvertedWithReplacements);
         QCOMPARE(form.CheckListBox1->ResultAt(3), std::nullopt);
-        const qint64 good = IconKey(form.CheckListBox1->item(0));
-        const qint64 failed = IconKey(form.CheckListBox1->item(1));
-        const qint64 lossy = IconKey(form.CheckListBox1->item(2));
+        const qint64 good = IconKey(*form.CheckListBox1, 0);
+        const qint64 failed = IconKey(*form.CheckListBox1, 1);
+        const qint64 lossy = IconKey(*form.CheckListBox1, 2);
         QVERIFY(good && failed && lossy);
         QVERIFY(good != failed && good != lossy && failed != lossy);
 
         QCOMPARE(form.LinkLabel1->Lead(),
-                 QString("2 converted, 1 failed, 1 with replaced characters - "));
+                 QString("3 files: 2 converted (1 with replaced characters), 1 failed - "));
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Open report"));
         QVERIFY(form.LinkLabel1->toolTip().contains(QString::fromStdString(result.ReportPath)));
         TUrlCatcher catcher;
@@ -350,19 +352,20 @@ private slots:
         QCOMPARE(catcher.urls[0].toLocalFile().toStdString(), result.ReportPath);
 
         // The results stay while checks change, and go with a new target...
-        form.CheckListBox1->item(3)->setCheckState(Qt::Checked);
+        form.CheckListBox1->SetChecked(3, true);
         QVERIFY(form.CheckListBox1->ResultAt(0).has_value());
         form.ComboBox1->setCurrentIndex(4);
         QCOMPARE(form.CheckListBox1->ResultAt(0), std::nullopt);
-        QCOMPARE(IconKey(form.CheckListBox1->item(0)), 0);
+        QCOMPARE(IconKey(*form.CheckListBox1, 0), 0);
         QCOMPARE(tip(1), path + "/pipe.txt");
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Read the help"));
         // ... or a change of the list.
         RunAndWait(form);
         QVERIFY(form.CheckListBox1->ResultAt(0).has_value());
-        form.AddFile(dir / "good.txt");
+        WriteFile(dir / "new.txt", "new\n");
+        form.AddFile(dir / "new.txt");
         QCOMPARE(form.CheckListBox1->ResultAt(0), std::nullopt);
-        QCOMPARE(IconKey(form.CheckListBox1->item(0)), 0);
+        QCOMPARE(IconKey(*form.CheckListBox1, 0), 0);
         QCOMPARE(form.LinkLabel1->LinkText(), QString("Read the help"));
         form.SetConsoleProcessing(true);
     }
@@ -380,16 +383,21 @@ private slots:
         form.RefreshControls();
         const trovane::TBatchResult result = RunAndWait(form);
         QVERIFY(result.ReportPath.empty());
-        QCOMPARE(form.LinkLabel1->Lead(), QString("1 converted - no report: not a directory"));
+        QCOMPARE(form.LinkLabel1->Lead(),
+                 QString("1 file: 1 converted - no report: not a directory"));
         QCOMPARE(form.LinkLabel1->LinkText(), QString());
         QVERIFY(form.LinkLabel1->toolTip().contains(QString::fromStdString(result.ReportError)));
         // A line without a link is no Tab stop.
         QCOMPARE(form.LinkLabel1->focusPolicy(), Qt::NoFocus);
 
-        // With nothing checked, a run says so.
+        // With nothing checked Start cannot be pressed; a run started all
+        // the same says so.
         form.RunController->Environment.ReportFolders = {dir / "reports"};
         form.UncheckAll1->trigger();
-        RunAndWait(form);
+        QVERIFY(!form.btnStart->isEnabled());
+        TRunEnds ends(form.RunController);
+        form.btnStartClick();
+        QVERIFY(ends.Wait());
         QCOMPARE(ReadFile(dir / "a.txt"), std::string("\xEF\xBB\xBF"
                                                       "a\r\n"));
         QCOMPARE(form.LinkLabel1->Lead(), QString("No file is checked: nothing converted - "));
@@ -423,7 +431,7 @@ private slots:
             Readings(form), (QStringList{"Windows-1251 (detected)", "Windows-1251 (detected)"}),
             kCheckWait);
         const trovane::TEncoding* koi8r = trovane::TEncoding::GetEncoding(std::string("KOI8-R"));
-        form.CheckListBox1->setCurrentRow(0);
+        form.CheckListBox1->SetCurrentRow(0);
         emit form.PopupMenu1->aboutToShow();
         form.ReadAs1->ActionFor(koi8r)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(Readings(form),
@@ -440,8 +448,8 @@ private slots:
         QCOMPARE(ReadFile(dir / "detected.txt"),
                  std::string("\xEF\xBB\xBF"
                              "Съешь же ещё этих мягких французских булок, да выпей чаю.\r\n"));
-        QVERIFY(form.CheckListBox1->item(0)->toolTip().endsWith("\nRead as KOI8-R (stated)"));
-        QCOMPARE(Readings(form), (QStringList{"Converted", "Converted"}));
+        QVERIFY(form.CheckListBox1->ToolTipAt(0).endsWith("\nRead as KOI8-R (stated)"));
+        QCOMPARE(Results(form), (QStringList{"Converted", "Converted"}));
         // The results gone, the list tells what the files are now.
         form.ComboBox1->setCurrentIndex(2);
         QTRY_COMPARE_WITH_TIMEOUT(Readings(form), (QStringList{"UTF-8 (mark)", "UTF-8 (mark)"}),
@@ -474,18 +482,18 @@ private slots:
         QCOMPARE(list->ResultAt(0), TEntryResult::Already);
         QCOMPARE(list->ResultAt(1), TEntryResult::Skipped);
         QCOMPARE(list->ResultAt(2), TEntryResult::Converted);
-        QCOMPARE(Readings(form), (QStringList{"Already UTF-8 with its mark: left as it was",
-                                              "Skipped: binary", "Converted"}));
+        QCOMPARE(Results(form),
+                 (QStringList{"Already UTF-8 with its mark", "Skipped: binary", "Converted"}));
         const QString path = QString::fromStdString(dir.Path());
-        QCOMPARE(list->item(0)->toolTip(),
+        QCOMPARE(list->ToolTipAt(0),
                  path + "/already.txt\nAlready UTF-8 with its mark: left as it was");
-        QVERIFY2(list->item(1)->toolTip().startsWith(path + "/binary.dat\nSkipped, left as it "
-                                                            "was: binary file ("),
-                 qPrintable(list->item(1)->toolTip()));
-        const qint64 skipped = IconKey(list->item(1));
-        QVERIFY(skipped && IconKey(list->item(0)) && skipped != IconKey(list->item(0)));
+        QVERIFY2(list->ToolTipAt(1).startsWith(path + "/binary.dat\nSkipped, left as it "
+                                                      "was: binary file ("),
+                 qPrintable(list->ToolTipAt(1)));
+        const qint64 skipped = IconKey(*list, 1);
+        QVERIFY(skipped && IconKey(*list, 0) && skipped != IconKey(*list, 0));
         QCOMPARE(form.LinkLabel1->Lead(),
-                 QString("1 converted, 1 already in the target, 1 skipped (not text) - "));
+                 QString("3 files: 1 converted, 1 already in the target, 1 skipped (not text) - "));
         form.SetConsoleProcessing(true);
     }
 
@@ -526,23 +534,22 @@ private slots:
         trovane::TConversionResult noWayBack = lossy;
         noWayBack.NotKept = "no room to keep its old content";
         const TCase cases[] = {
-            {lossy, "UTF-8 - 1 character the target lacks", "Converted, 1 character replaced",
-             "Converted, 1 character replaced"},
-            {lossier, "UTF-8 - 1,234 characters the target lacks",
-             "Converted, 1,234 characters replaced", "Converted, 1,234 characters replaced"},
-            {already, "Windows-1252 (stated) - already in the target",
-             "Already ASCII: left as it was", "Already ANSI (Windows-1252): left as it was"},
+            {lossy, "UTF-8 - 1 character the target lacks", "1 character replaced",
+             "1 character replaced"},
+            {lossier, "UTF-8 - 1,234 characters the target lacks", "1,234 characters replaced",
+             "1,234 characters replaced"},
+            {already, "Windows-1252 (stated) - already in the target", "Already ASCII",
+             "Already ANSI (Windows-1252)"},
             {binary, "Binary: will be skipped", "Skipped: binary", "Skipped: binary"},
             {unreadable, "Cannot be read: not UTF-8 after its mark",
-             "Not converted: not UTF-8 after its mark", "Not converted: not UTF-8 after its mark"},
+             "Failed: not UTF-8 after its mark", "Failed: not UTF-8 after its mark"},
             {unflushed, "", // a check writes nothing, so flushes nothing
-             "Converted, but its folder could not be flushed (input/output error)",
-             "Converted, but its folder could not be flushed (input/output error)"},
+             "Converted, not safely on disk", "Converted, not safely on disk"},
             {sameFile, "Windows-1252 (stated) - already in the target",
              "Same file as first.txt: converted once", "Same file as first.txt: converted once"},
             {noWayBack, "UTF-8 - 1 character the target lacks",
-             "Converted, 1 character replaced, without a way back",
-             "Converted, 1 character replaced, without a way back"},
+             "1 character replaced, without a way back",
+             "1 character replaced, without a way back"},
         };
         for (const TCase& c : cases) {
             const trovane::TFileOutcome outcome{"x", c.conversion};

@@ -95,7 +95,7 @@ private slots:
         QVERIFY2(box.text.contains(" to Unicode? "), qPrintable(box.text));
         QCOMPARE(ReadFile(dir / "a.txt"), kAccented);
         QCOMPARE(ReadFile(dir / "b.txt"), kPlain);
-        QCOMPARE(Readings(form), (QStringList{"Restored", "Restored"}));
+        QCOMPARE(Results(form), (QStringList{"Restored", "Restored"}));
         QCOMPARE(form.LinkLabel1->Lead(), QString("Undone: 2 restored"));
         QVERIFY(!OffersUndo(form));
         emit form.PopupMenu1->aboutToShow();
@@ -131,11 +131,11 @@ private slots:
             form, [&] { form.UndoLastRun1->trigger(); }, box);
         QCOMPARE(ReadFile(dir / "a.txt"), kAccented);
         QCOMPARE(ReadFile(dir / "b.txt"), std::string("edited\n"));
-        QCOMPARE(Readings(form), (QStringList{"Restored", "Left: changed since the run"}));
+        QCOMPARE(Results(form), (QStringList{"Restored", "Left: changed since the run"}));
         QVERIFY2(form.LinkLabel1->Lead().startsWith("Undone: 1 restored, 1 left (changed since "
                                                     "the run)"),
                  qPrintable(form.LinkLabel1->Lead()));
-        QVERIFY(form.CheckListBox1->item(1)->toolTip().endsWith(
+        QVERIFY(form.CheckListBox1->ToolTipAt(1).endsWith(
             "Not put back, left as it is: changed since the run"));
     }
 
@@ -161,8 +161,7 @@ private slots:
             form, [&] { form.UndoLastRun1->trigger(); }, box);
         QVERIFY2(box.text.startsWith("Put back the file converted at "), qPrintable(box.text));
         QCOMPARE(ReadFile(dir / "a.txt"), kAccented);
-        QCOMPARE(Readings(form).at(1), QString("Restored"));
-        QVERIFY(Readings(form).at(0) != "Restored");
+        QCOMPARE(Results(form), (QStringList{"", "Restored"}));
 
         // Nothing left to undo.
         TBoxAnswer none;

@@ -41,7 +41,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in bin/trovane share/doc/trovane/help.html share/man/man1/trovane.1.gz \
             share/bash-completion/completions/trovane share/applications/$appid.desktop \
-            share/icons/hicolor/scalable/apps/trovane.svg share/metainfo/$appid.metainfo.xml; do
+            share/icons/hicolor/scalable/apps/trovane.svg share/metainfo/$appid.metainfo.xml \
+            share/locale/ru/LC_MESSAGES/trovane.mo share/trovane/translations/trovane_ru.qm; do
     [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
 [ -x "$root/usr/bin/trovane" ] || fail "/usr/bin/trovane is not executable"
