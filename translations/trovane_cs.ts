@@ -483,6 +483,75 @@
     </message>
 </context>
 <context>
+    <name>trovane::app::TAddFolderDialog</name>
+    <message>
+        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location line="+51"/>
+        <source>Add Folder</source>
+        <translation>Přidat složku</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Procházet...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text files (*.txt)</source>
+        <translation>Textové soubory (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtitles (*.srt *.sub *.ass *.ssa *.vtt)</source>
+        <translation>Titulky (*.srt *.sub *.ass *.ssa *.vtt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tables (*.csv *.tsv)</source>
+        <translation>Tabulky (*.csv *.tsv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source code (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</source>
+        <translation>Zdrojový kód (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name patterns, separated by spaces or semicolons</source>
+        <translation>Vzory názvů, oddělené mezerami nebo středníky</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include &amp;subfolders</source>
+        <translation>Zahrnout po&amp;dsložky</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden folders and links to folders are left out</source>
+        <translation>Skryté složky a odkazy na složky se vynechávají</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Složka:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;iles:</source>
+        <translation>So&amp;ubory:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>Přid&amp;at</translation>
+    </message>
+</context>
+<context>
     <name>trovane::app::TEncodingBox</name>
     <message>
         <location filename="../src/app/encodingbox.cpp" line="+34"/>
@@ -528,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+286"/>
+        <location filename="../src/app/filelistbox.cpp" line="+317"/>
         <source>Checking...</source>
         <translation>Kontroluje se...</translation>
     </message>
@@ -559,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+78"/>
+        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
         <source>Remove the file from the list?</source>
         <translation>Odebrat soubor ze seznamu?</translation>
     </message>
@@ -620,7 +689,7 @@
         <translation>Kon&amp;ec</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Files</source>
         <translation>Soubory</translation>
@@ -675,6 +744,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Add Folder...</source>
+        <translation>Přidat složku...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Check All</source>
         <translation>Zaškrtnout vše</translation>
     </message>
@@ -709,7 +783,7 @@
         <translation>Vrátit poslední běh...</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1 přepisuje textové soubory do jiného kódování. </translation>
     </message>
@@ -729,7 +803,7 @@
         <translation>Textové soubory (*.txt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>Žádný program nedokázal otevřít stránku nápovědy. Je zde:
@@ -787,9 +861,46 @@ Opravdu skončit?</translation>
         <translation>&amp;Zastavit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <source>The folder could not be added: the system has no thread to spare.</source>
+        <translation>Složku nelze přidat: systém nemá volné vlákno.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location filename="../src/app/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>Zastavit</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Adding the files of %1...</source>
+        <translation>Přidávají se soubory ze složky %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Adding the files of %1: %L2 so far</source>
+        <translation>Přidávají se soubory ze složky %1: zatím %L2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stopped: %L1 files of %2 added</source>
+        <translation>Zastaveno: přidané soubory ze složky %2: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 files of %2 added</source>
+        <translation>Přidané soubory ze složky %2: %L1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> - %L1 folders could not be read</source>
+        <translation> – nepřečtené složky: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read:</source>
+        <translation>Nepřečteno:</translation>
     </message>
     <message>
         <location filename="../src/app/mainformundo.cpp" line="+35"/>
@@ -817,7 +928,7 @@ Opravdu skončit?</translation>
         <translation>&amp;Vrátit</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-389"/>
+        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
         <location filename="../src/app/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Zrušit</translation>

@@ -483,6 +483,75 @@
     </message>
 </context>
 <context>
+    <name>trovane::app::TAddFolderDialog</name>
+    <message>
+        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location line="+51"/>
+        <source>Add Folder</source>
+        <translation>Προσθήκη φακέλου</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Αναζήτηση...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text files (*.txt)</source>
+        <translation>Αρχεία κειμένου (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtitles (*.srt *.sub *.ass *.ssa *.vtt)</source>
+        <translation>Υπότιτλοι (*.srt *.sub *.ass *.ssa *.vtt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tables (*.csv *.tsv)</source>
+        <translation>Πίνακες (*.csv *.tsv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source code (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</source>
+        <translation>Πηγαίος κώδικας (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name patterns, separated by spaces or semicolons</source>
+        <translation>Μοτίβα ονομάτων, χωρισμένα με κενά ή ερωτηματικά (;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include &amp;subfolders</source>
+        <translation>Συμπερίληψη &amp;υποφακέλων</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden folders and links to folders are left out</source>
+        <translation>Οι κρυφοί φάκελοι και οι σύνδεσμοι σε φακέλους παραλείπονται</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Φάκελος:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;iles:</source>
+        <translation>Α&amp;ρχεία:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Προσθήκη</translation>
+    </message>
+</context>
+<context>
     <name>trovane::app::TEncodingBox</name>
     <message>
         <location filename="../src/app/encodingbox.cpp" line="+34"/>
@@ -528,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+286"/>
+        <location filename="../src/app/filelistbox.cpp" line="+317"/>
         <source>Checking...</source>
         <translation>Έλεγχος...</translation>
     </message>
@@ -559,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+78"/>
+        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
         <source>Remove the file from the list?</source>
         <translation>Αφαίρεση του αρχείου από τη λίστα;</translation>
     </message>
@@ -620,7 +689,7 @@
         <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Files</source>
         <translation>Αρχεία</translation>
@@ -675,6 +744,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Add Folder...</source>
+        <translation>Προσθήκη φακέλου...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Check All</source>
         <translation>Επιλογή όλων</translation>
     </message>
@@ -709,7 +783,7 @@
         <translation>Αναίρεση τελευταίας εκτέλεσης...</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Το Trovane %1 επανεγγράφει αρχεία κειμένου σε άλλη κωδικοποίηση. </translation>
     </message>
@@ -729,7 +803,7 @@
         <translation>Αρχεία κειμένου (*.txt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>Κανένα πρόγραμμα δεν μπόρεσε να ανοίξει τη σελίδα βοήθειας. Βρίσκεται στο
@@ -787,9 +861,46 @@ Do you really want to exit?</source>
         <translation>&amp;Διακοπή</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <source>The folder could not be added: the system has no thread to spare.</source>
+        <translation>Δεν ήταν δυνατή η προσθήκη του φακέλου: το σύστημα δεν έχει ελεύθερο νήμα.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location filename="../src/app/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Adding the files of %1...</source>
+        <translation>Προσθήκη των αρχείων του %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Adding the files of %1: %L2 so far</source>
+        <translation>Προσθήκη των αρχείων του %1: %L2 μέχρι στιγμής</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stopped: %L1 files of %2 added</source>
+        <translation>Σταμάτησε: προστέθηκαν %L1 αρχεία του %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 files of %2 added</source>
+        <translation>Προστέθηκαν %L1 αρχεία του %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> - %L1 folders could not be read</source>
+        <translation> - δεν ήταν δυνατή η ανάγνωση %L1 φακέλων</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read:</source>
+        <translation>Δεν διαβάστηκαν:</translation>
     </message>
     <message>
         <location filename="../src/app/mainformundo.cpp" line="+35"/>
@@ -817,7 +928,7 @@ Do you really want to exit?</source>
         <translation>&amp;Αναίρεση</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-389"/>
+        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
         <location filename="../src/app/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>Ά&amp;κυρο</translation>

@@ -483,6 +483,75 @@
     </message>
 </context>
 <context>
+    <name>trovane::app::TAddFolderDialog</name>
+    <message>
+        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location line="+51"/>
+        <source>Add Folder</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtitles (*.srt *.sub *.ass *.ssa *.vtt)</source>
+        <translation>Sottotitoli (*.srt *.sub *.ass *.ssa *.vtt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tables (*.csv *.tsv)</source>
+        <translation>Tabelle (*.csv *.tsv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source code (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</source>
+        <translation>Codice sorgente (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name patterns, separated by spaces or semicolons</source>
+        <translation>Modelli di nome, separati da spazi o punti e virgola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include &amp;subfolders</source>
+        <translation>Includi s&amp;ottocartelle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden folders and links to folders are left out</source>
+        <translation>Le cartelle nascoste e i link a cartelle sono esclusi</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Cartella:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;iles:</source>
+        <translation>F&amp;ile:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>A&amp;ggiungi</translation>
+    </message>
+</context>
+<context>
     <name>trovane::app::TEncodingBox</name>
     <message>
         <location filename="../src/app/encodingbox.cpp" line="+34"/>
@@ -528,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+286"/>
+        <location filename="../src/app/filelistbox.cpp" line="+317"/>
         <source>Checking...</source>
         <translation>Verifica in corso...</translation>
     </message>
@@ -559,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+78"/>
+        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
         <source>Remove the file from the list?</source>
         <translation>Togliere il file dall&apos;elenco?</translation>
     </message>
@@ -620,7 +689,7 @@
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Files</source>
         <translation>File</translation>
@@ -675,6 +744,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Add Folder...</source>
+        <translation>Aggiungi cartella...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Check All</source>
         <translation>Spunta tutti</translation>
     </message>
@@ -709,7 +783,7 @@
         <translation>Annulla l&apos;ultima esecuzione...</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1 riscrive file di testo in un&apos;altra codifica. </translation>
     </message>
@@ -729,7 +803,7 @@
         <translation>File di testo (*.txt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>Nessun programma è riuscito ad aprire la pagina di aiuto. Si trova in
@@ -787,9 +861,46 @@ Uscire davvero?</translation>
         <translation>Fe&amp;rma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <source>The folder could not be added: the system has no thread to spare.</source>
+        <translation>Impossibile aggiungere la cartella: il sistema non ha thread liberi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location filename="../src/app/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Adding the files of %1...</source>
+        <translation>Aggiunta dei file di %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Adding the files of %1: %L2 so far</source>
+        <translation>Aggiunta dei file di %1: %L2 finora</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stopped: %L1 files of %2 added</source>
+        <translation>Fermato: %L1 file di %2 aggiunti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 files of %2 added</source>
+        <translation>%L1 file di %2 aggiunti</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> - %L1 folders could not be read</source>
+        <translation> - impossibile leggere %L1 cartelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read:</source>
+        <translation>Non lette:</translation>
     </message>
     <message>
         <location filename="../src/app/mainformundo.cpp" line="+35"/>
@@ -817,7 +928,7 @@ Uscire davvero?</translation>
         <translation>&amp;Annulla l&apos;esecuzione</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-389"/>
+        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
         <location filename="../src/app/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;bbandona</translation>

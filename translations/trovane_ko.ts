@@ -483,6 +483,75 @@
     </message>
 </context>
 <context>
+    <name>trovane::app::TAddFolderDialog</name>
+    <message>
+        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location line="+51"/>
+        <source>Add Folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>&amp;Browse...</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtitles (*.srt *.sub *.ass *.ssa *.vtt)</source>
+        <translation>자막 (*.srt *.sub *.ass *.ssa *.vtt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tables (*.csv *.tsv)</source>
+        <translation>표 (*.csv *.tsv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source code (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</source>
+        <translation>소스 코드 (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name patterns, separated by spaces or semicolons</source>
+        <translation>이름 패턴, 공백이나 세미콜론으로 구분</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include &amp;subfolders</source>
+        <translation>하위 폴더 포함(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden folders and links to folders are left out</source>
+        <translation>숨김 폴더와 폴더 링크는 제외됩니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Folder:</source>
+        <translation>폴더(&amp;F):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;iles:</source>
+        <translation>파일(&amp;I):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>trovane::app::TEncodingBox</name>
     <message>
         <location filename="../src/app/encodingbox.cpp" line="+34"/>
@@ -528,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+286"/>
+        <location filename="../src/app/filelistbox.cpp" line="+317"/>
         <source>Checking...</source>
         <translation>확인 중...</translation>
     </message>
@@ -559,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+78"/>
+        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
         <source>Remove the file from the list?</source>
         <translation>파일을 목록에서 제거하시겠습니까?</translation>
     </message>
@@ -620,7 +689,7 @@
         <translation>끝내기(&amp;X)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Files</source>
         <translation>파일</translation>
@@ -675,6 +744,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Add Folder...</source>
+        <translation>폴더 추가...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Check All</source>
         <translation>모두 선택</translation>
     </message>
@@ -709,7 +783,7 @@
         <translation>마지막 실행 되돌리기...</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1은(는) 텍스트 파일을 다른 인코딩으로 다시 씁니다. </translation>
     </message>
@@ -729,7 +803,7 @@
         <translation>텍스트 파일 (*.txt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>도움말 페이지를 열 수 있는 프로그램이 없습니다. 위치:
@@ -787,9 +861,46 @@ Do you really want to exit?</source>
         <translation>중지(&amp;S)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <source>The folder could not be added: the system has no thread to spare.</source>
+        <translation>폴더를 추가할 수 없습니다: 시스템에 남는 스레드가 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location filename="../src/app/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>중지</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Adding the files of %1...</source>
+        <translation>%1에서 파일을 추가하는 중...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Adding the files of %1: %L2 so far</source>
+        <translation>%1에서 파일을 추가하는 중: 지금까지 %L2개</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stopped: %L1 files of %2 added</source>
+        <translation>중지됨: %2에서 파일 %L1개를 추가함</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 files of %2 added</source>
+        <translation>%2에서 파일 %L1개를 추가함</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> - %L1 folders could not be read</source>
+        <translation> - 폴더 %L1개를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read:</source>
+        <translation>읽지 못함:</translation>
     </message>
     <message>
         <location filename="../src/app/mainformundo.cpp" line="+35"/>
@@ -817,7 +928,7 @@ Do you really want to exit?</source>
         <translation>되돌리기(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-389"/>
+        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
         <location filename="../src/app/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>취소(&amp;C)</translation>

@@ -483,6 +483,75 @@
     </message>
 </context>
 <context>
+    <name>trovane::app::TAddFolderDialog</name>
+    <message>
+        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location line="+51"/>
+        <source>Add Folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>&amp;Browse...</source>
+        <translation>P&amp;rocurar...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtitles (*.srt *.sub *.ass *.ssa *.vtt)</source>
+        <translation>Legendas (*.srt *.sub *.ass *.ssa *.vtt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tables (*.csv *.tsv)</source>
+        <translation>Tabelas (*.csv *.tsv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source code (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</source>
+        <translation>Código-fonte (*.c *.h *.cpp *.hpp *.cs *.java *.js *.py *.pas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name patterns, separated by spaces or semicolons</source>
+        <translation>Padrões de nome, separados por espaços ou ponto e vírgula</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include &amp;subfolders</source>
+        <translation>Incluir &amp;subpastas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden folders and links to folders are left out</source>
+        <translation>Pastas ocultas e links para pastas são deixados de fora</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Pasta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;iles:</source>
+        <translation>&amp;Arquivos:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>A&amp;dicionar</translation>
+    </message>
+</context>
+<context>
     <name>trovane::app::TEncodingBox</name>
     <message>
         <location filename="../src/app/encodingbox.cpp" line="+34"/>
@@ -528,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+286"/>
+        <location filename="../src/app/filelistbox.cpp" line="+317"/>
         <source>Checking...</source>
         <translation>Verificando...</translation>
     </message>
@@ -559,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+78"/>
+        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
         <source>Remove the file from the list?</source>
         <translation>Remover o arquivo da lista?</translation>
     </message>
@@ -620,7 +689,7 @@
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Files</source>
         <translation>Arquivos</translation>
@@ -675,6 +744,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Add Folder...</source>
+        <translation>Adicionar pasta...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Check All</source>
         <translation>Marcar todos</translation>
     </message>
@@ -709,7 +783,7 @@
         <translation>Desfazer a última execução...</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+201"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1 regrava arquivos de texto em outra codificação. </translation>
     </message>
@@ -729,7 +803,7 @@
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>Nenhum programa conseguiu abrir a página de ajuda. Ela está em
@@ -787,9 +861,46 @@ Deseja mesmo sair?</translation>
         <translation>&amp;Parar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <source>The folder could not be added: the system has no thread to spare.</source>
+        <translation>Não foi possível adicionar a pasta: o sistema não tem nenhuma thread livre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <location filename="../src/app/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Adding the files of %1...</source>
+        <translation>Adicionando os arquivos de %1...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Adding the files of %1: %L2 so far</source>
+        <translation>Adicionando os arquivos de %1: %L2 até agora</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stopped: %L1 files of %2 added</source>
+        <translation>Interrompido: %L1 arquivos de %2 adicionados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%L1 files of %2 added</source>
+        <translation>%L1 arquivos de %2 adicionados</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> - %L1 folders could not be read</source>
+        <translation> - não foi possível ler %L1 pastas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read:</source>
+        <translation>Não lidas:</translation>
     </message>
     <message>
         <location filename="../src/app/mainformundo.cpp" line="+35"/>
@@ -817,7 +928,7 @@ Deseja mesmo sair?</translation>
         <translation>&amp;Desfazer</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-389"/>
+        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
         <location filename="../src/app/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>

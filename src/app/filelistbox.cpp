@@ -193,6 +193,37 @@ bool TFileListBox::AddFile(const std::string& aFileName)
     return true;
 }
 
+int TFileListBox::AddFiles(const std::vector<std::string>& aFileNames, bool aUncheckBinary)
+{
+    std::vector<std::pair<std::string, QString>> added;
+    std::vector<TKeys> keys;
+    for (const std::string& name : aFileNames) {
+        TFileIdentity identity = IdentityOf(name);
+        if (ListedAs(identity))
+            continue;
+        // Keyed at once: the same file twice in aFileNames is listed once.
+        const TEntryId id = fModel->LastId() + 1 + added.size();
+        if (!identity.Inode.empty())
+            fByInode.emplace(identity.Inode, id);
+        fByPath.emplace(identity.Path, id);
+        keys.push_back({std::move(identity.Inode), std::move(identity.Path)});
+        added.emplace_back(name, QString::fromStdU16String(trovane::FromLocal(name)));
+    }
+    if (added.empty())
+        return 0;
+    const int firstRow = fModel->rowCount();
+    const TEntryId first = fModel->AppendAll(std::move(added));
+    std::vector<int> rows;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        fKeys.emplace(first + i, std::move(keys[i]));
+        if (aUncheckBinary)
+            fUncheckIfBinary.insert(first + i);
+        rows.push_back(firstRow + static_cast<int>(i));
+    }
+    Recheck(rows, false);
+    return static_cast<int>(rows.size());
+}
+
 std::optional<TEntryId> TFileListBox::ListedAs(const TFileIdentity& aIdentity) const
 {
     if (!aIdentity.Inode.empty())
@@ -301,11 +332,16 @@ void TFileListBox::TakeAnswers(const std::vector<TCheckAnswer>& aAnswers)
         fPending.erase(pending);
         if (row < 0)
             continue;
-        fModel->Change(row, [&answer](TListEntry& aEntry) {
+        // A file found in a folder that is not text is listed, unchecked.
+        const bool uncheck = fUncheckIfBinary.erase(fModel->At(row).Id) > 0 &&
+                             answer.Result.Refusal == trovane::TRefusal::Binary;
+        fModel->Change(row, [&answer, uncheck](TListEntry& aEntry) {
             aEntry.CheckText = CheckText(answer.Result);
             aEntry.CheckProblem = CheckProblem(answer.Result);
             aEntry.Mark = answer.Result.Reading.Encoding &&
                           answer.Result.Reading.Why == trovane::TReadingWhy::Mark;
+            if (uncheck)
+                aEntry.Checked = false;
         });
     }
 }

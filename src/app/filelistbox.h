@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QSortFilterProxyModel;
@@ -44,6 +45,11 @@ public:
     // ".."), selects and shows that entry instead. Whether an entry was
     // added.
     bool AddFile(const std::string& aFileName);
+    // Appends an entry for each of aFileNames not listed yet, at once (a
+    // folder's files, as they are found); with aUncheckBinary, an entry
+    // whose check finds its file is not text is unchecked. How many were
+    // added.
+    int AddFiles(const std::vector<std::string>& aFileNames, bool aUncheckBinary);
     int count() const;
     // The entries in the order shown, as a batch run takes them.
     std::vector<trovane::TFileEntry> Entries() const;
@@ -165,6 +171,8 @@ private:
         std::string Inode, Path;
     };
     std::unordered_map<TEntryId, TKeys> fKeys;
+    // Entries to uncheck where their check finds no text.
+    std::unordered_set<TEntryId> fUncheckIfBinary;
 
     // What the checks assume.
     int fEncodingIndex = trovane::kUTF8Target;

@@ -179,6 +179,26 @@ TEntryId TFileListModel::Append(std::string aFileName, QString aPath)
     return fLastId;
 }
 
+TEntryId TFileListModel::AppendAll(std::vector<std::pair<std::string, QString>> aFiles)
+{
+    if (aFiles.empty())
+        return fLastId + 1;
+    const int row = rowCount();
+    beginInsertRows({}, row, row + static_cast<int>(aFiles.size()) - 1);
+    const TEntryId first = fLastId + 1;
+    for (auto& [fileName, path] : aFiles) {
+        TListEntry entry;
+        entry.Id = ++fLastId;
+        entry.FileName = std::move(fileName);
+        entry.Path = std::move(path);
+        fEntries.push_back(std::move(entry));
+    }
+    endInsertRows();
+    fChecked += static_cast<int>(aFiles.size());
+    emit CheckedCountChanged(fChecked);
+    return first;
+}
+
 void TFileListModel::Change(int aRow, const std::function<void(TListEntry&)>& aChange)
 {
     TListEntry& entry = fEntries.at(static_cast<size_t>(aRow));

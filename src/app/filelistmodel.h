@@ -61,8 +61,14 @@ public:
     // The row of the entry aId; -1 where it is gone.
     int RowOf(TEntryId aId) const;
     int CheckedCount() const { return fChecked; }
+    // The id the last entry added got; the next gets the one after.
+    TEntryId LastId() const { return fLastId; }
 
     TEntryId Append(std::string aFileName, QString aPath);
+    // Appends a checked entry for each of aFiles (its name, and its path as
+    // shown), told to the views at once; the id of the first (the others
+    // follow it).
+    TEntryId AppendAll(std::vector<std::pair<std::string, QString>> aFiles);
     // Changes the entry in aRow by aChange and tells the views; a change of
     // its check is the program's own.
     void Change(int aRow, const std::function<void(TListEntry&)>& aChange);

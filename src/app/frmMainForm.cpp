@@ -3,6 +3,7 @@
 #include "FilesUnit.h"
 #include "encodingbox.h"
 #include "filelistbox.h"
+#include "folderadder.h"
 #include "linkline.h"
 #include "mainformlayout.h"
 #include "progressline.h"
@@ -119,6 +120,7 @@ void TMainForm::CreateControls()
     ProgressLine1->hide();
     RunController = new TRunController(this);
     UndoController = new TUndoController(this);
+    FolderAdder = new TFolderAdder(this);
 
     Label1->setBuddy(CheckListBox1);
     Label2->setBuddy(ComboBox1);
@@ -146,6 +148,9 @@ void TMainForm::CreateControls()
     ProgressLine1->setAccessibleName(tr("Progress"));
 
     PopupMenu1 = new QMenu(this);
+    AddFolder1 = PopupMenu1->addAction(tr("Add Folder..."));
+    connect(AddFolder1, &QAction::triggered, this, &TMainForm::AddFolder1Click);
+    PopupMenu1->addSeparator();
     CheckAll1 = PopupMenu1->addAction(tr("Check All"));
     UncheckAll1 = PopupMenu1->addAction(tr("Uncheck All"));
     PopupMenu1->addSeparator();
@@ -208,6 +213,8 @@ void TMainForm::CreateControls()
     connect(RunController, &TRunController::Finished, this, [this] { setWindowTitle(Title()); });
     connect(RunController, &TRunController::Finished, this, &TMainForm::RunFinished);
     connect(UndoController, &TUndoController::Finished, this, &TMainForm::UndoFinished);
+    connect(FolderAdder, &TFolderAdder::Found, this, &TMainForm::FolderFilesFound);
+    connect(FolderAdder, &TFolderAdder::Finished, this, &TMainForm::FolderAdded);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, &TMainForm::CommitData);
         connect(application, &QGuiApplication::saveStateRequest, this, &TMainForm::SaveState);
@@ -300,7 +307,7 @@ void TMainForm::FormActivate()
 
 void TMainForm::RefreshControls()
 {
-    if (!IsRunning() && !IsUndoing())
+    if (!IsRunning() && !IsUndoing() && !IsAddingFolder())
         btnStart->setEnabled(CheckListBox1->CheckedCount() > 0);
 }
 
@@ -460,6 +467,10 @@ void TMainForm::LinkLabel1LinkClick(const QString& aLink)
 {
     if (aLink == UndoLink()) {
         UndoShownRun();
+        return;
+    }
+    if (aLink == StopAddingLink()) {
+        FolderAdder->Stop();
         return;
     }
     if (OpenDocument(aLink))

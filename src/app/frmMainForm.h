@@ -37,6 +37,7 @@ class TProgressLine;
 class TReadAsMenu;
 class TRunController;
 class TUndoController;
+class TFolderAdder;
 struct TUndoOutcome;
 
 class TMainForm : public QWidget {
@@ -69,6 +70,8 @@ public:
     bool IsRunning() const;
     // A run is being undone.
     bool IsUndoing() const;
+    // A folder's files are being found and added.
+    bool IsAddingFolder() const;
 
     QLabel* Label1;
     QPushButton* btnAddFiles;
@@ -89,9 +92,11 @@ public:
     QAction* RemoveChecked1; // the checked entries
     QAction* Clear1;
     QAction* UndoLastRun1; // the last run not yet undone, even of an earlier session
-    TReadAsMenu* ReadAs1;  // how the selected entries are read
+    QAction* AddFolder1;
+    TReadAsMenu* ReadAs1; // how the selected entries are read
     TRunController* RunController;
     TUndoController* UndoController;
+    TFolderAdder* FolderAdder; // finds a folder's files off the window's thread
 
 public slots:
     void btnAddFilesClick();
@@ -102,6 +107,12 @@ public slots:
     void Clear1Click();
     void LinkLabel1LinkClick(const QString& aLink);
     void UndoLastRun1Click();
+    // "Add Folder...": asks which folder and which of its files, and adds
+    // them.
+    void AddFolder1Click();
+    // Adds the files of aFolder that match aPatterns (all where empty),
+    // those of its subfolders too with aSubfolders, as they are found.
+    void AddFolder(const QString& aFolder, const QStringList& aPatterns, bool aSubfolders);
 
 signals:
     // The user changed an entry's check box (never raised by code).
@@ -152,6 +163,13 @@ private:
     void AskAndUndo(trovane::TUndoableRun aRun);
     void SetUndoing(bool aUndoing);
     void UndoFinished(const TUndoOutcome& aOutcome);
+
+    // The summary line's address of its "Stop" while a folder is added.
+    static QString StopAddingLink();
+    void FolderFilesFound(const std::vector<std::string>& aFiles);
+    void FolderAdded(const QStringList& aUnread, bool aStopped);
+    QString fAddingFolder; // the folder being added, as shown
+    int fFolderFiles = 0;  // of it, added to the list so far
 
     bool fConsoleProcessing = false;
     bool fActivated = false;
