@@ -304,26 +304,26 @@ void TFileListBox::Recheck(const std::vector<int>& aModelRows, bool aFirst)
     std::vector<TCheckTicket> superseded;
     std::vector<TCheckRequest> requests;
     requests.reserve(aModelRows.size());
-    for (const int row : aModelRows) {
-        const TListEntry& entry = fModel->At(row);
-        if (entry.Ticket != 0 && fPending.remove(entry.Ticket))
-            superseded.push_back(entry.Ticket);
+    const QString checking = Tr("Checking...");
+    fModel->ChangeRows(aModelRows, [&](TListEntry& aEntry, size_t) {
+        if (aEntry.Ticket != 0 && fPending.remove(aEntry.Ticket))
+            superseded.push_back(aEntry.Ticket);
         const TCheckTicket ticket = ++fLastTicket;
-        fPending.insert(ticket, entry.Id);
-        const trovane::TFileEntry file{entry.FileName, true, entry.ReadAs};
+        fPending.insert(ticket, aEntry.Id);
+        const trovane::TFileEntry file{aEntry.FileName, true, aEntry.ReadAs};
         requests.push_back({ticket, file.FileName, target, trovane::PolicyFor(file, fEnvironment)});
-        fModel->Change(row, [ticket](TListEntry& aEntry) {
-            aEntry.Ticket = ticket;
-            aEntry.CheckText = Tr("Checking...");
-            aEntry.CheckProblem = TProblem::None;
-        });
-    }
+        aEntry.Ticket = ticket;
+        aEntry.CheckText = checking;
+        aEntry.CheckProblem = TProblem::None;
+    });
     fChecker->Cancel(superseded);
     fChecker->Check(std::move(requests), aFirst);
 }
 
 void TFileListBox::TakeAnswers(const std::vector<TCheckAnswer>& aAnswers)
 {
+    std::vector<int> rows;
+    std::vector<const TCheckAnswer*> answers;
     for (const TCheckAnswer& answer : aAnswers) {
         const auto pending = fPending.constFind(answer.Ticket);
         if (pending == fPending.constEnd())
@@ -332,18 +332,18 @@ void TFileListBox::TakeAnswers(const std::vector<TCheckAnswer>& aAnswers)
         fPending.erase(pending);
         if (row < 0)
             continue;
-        // A file found in a folder that is not text is listed, unchecked.
-        const bool uncheck = fUncheckIfBinary.erase(fModel->At(row).Id) > 0 &&
-                             answer.Result.Refusal == trovane::TRefusal::Binary;
-        fModel->Change(row, [&answer, uncheck](TListEntry& aEntry) {
-            aEntry.CheckText = CheckText(answer.Result);
-            aEntry.CheckProblem = CheckProblem(answer.Result);
-            aEntry.Mark = answer.Result.Reading.Encoding &&
-                          answer.Result.Reading.Why == trovane::TReadingWhy::Mark;
-            if (uncheck)
-                aEntry.Checked = false;
-        });
+        rows.push_back(row);
+        answers.push_back(&answer);
     }
+    fModel->ChangeRows(rows, [this, &answers](TListEntry& aEntry, size_t aIndex) {
+        const trovane::TConversionResult& result = answers[aIndex]->Result;
+        aEntry.CheckText = CheckText(result);
+        aEntry.CheckProblem = CheckProblem(result);
+        aEntry.Mark = result.Reading.Encoding && result.Reading.Why == trovane::TReadingWhy::Mark;
+        // A file found in a folder that is not text is listed, unchecked.
+        if (fUncheckIfBinary.erase(aEntry.Id) > 0 && result.Refusal == trovane::TRefusal::Binary)
+            aEntry.Checked = false;
+    });
 }
 
 QString TFileListBox::ReadingAt(int aRow) const

@@ -209,6 +209,26 @@ void TFileListModel::Change(int aRow, const std::function<void(TListEntry&)>& aC
         Recount();
 }
 
+void TFileListModel::ChangeRows(const std::vector<int>& aRows,
+                                const std::function<void(TListEntry&, size_t)>& aChange)
+{
+    if (aRows.empty())
+        return;
+    bool checksChanged = false;
+    int first = aRows.front(), last = aRows.front();
+    for (size_t i = 0; i < aRows.size(); ++i) {
+        TListEntry& entry = fEntries.at(static_cast<size_t>(aRows[i]));
+        const bool checked = entry.Checked;
+        aChange(entry, i);
+        checksChanged = checksChanged || entry.Checked != checked;
+        first = std::min(first, aRows[i]);
+        last = std::max(last, aRows[i]);
+    }
+    emit dataChanged(index(first, 0), index(last, kColumnCount - 1));
+    if (checksChanged)
+        Recount();
+}
+
 void TFileListModel::ChangeAll(const std::function<void(TListEntry&)>& aChange)
 {
     if (fEntries.empty())

@@ -74,6 +74,12 @@ public:
     void Change(int aRow, const std::function<void(TListEntry&)>& aChange);
     // The same for every entry, told once.
     void ChangeAll(const std::function<void(TListEntry&)>& aChange);
+    // Changes the entries in aRows, the n-th by aChange(entry, n), told
+    // once: the answers of a batch of checks. One notice per entry would
+    // cost the sorting and filtering proxies a pass over the whole list
+    // each, too much for a list of 100,000.
+    void ChangeRows(const std::vector<int>& aRows,
+                    const std::function<void(TListEntry&, size_t)>& aChange);
     // Sets the checks of aRows to aChecked, as the user did.
     void CheckByUser(const std::vector<int>& aRows, bool aChecked);
     void Remove(std::vector<int> aRows);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <system_error>
 
@@ -23,6 +24,12 @@ bool TFolderAdder::Start(const std::string& aFolder, trovane::TWalkOptions aOpti
     if (IsRunning())
         return false;
     fStop = false;
+    {
+        const std::lock_guard<std::mutex> lock(fLock);
+        fFound.clear();
+        fUnread.clear();
+        fWalked = false;
+    }
     try {
         fWorker = std::thread(&TFolderAdder::Walk, this, aFolder, std::move(aOptions));
     } catch (const std::system_error&) {
@@ -35,55 +42,86 @@ void TFolderAdder::Wait()
 {
     if (fWorker.joinable())
         fWorker.join();
-    // What the worker queued before it ended.
-    QCoreApplication::sendPostedEvents(this);
+    while (IsRunning() || fDeliveryDue)
+        Deliver();
 }
 
 void TFolderAdder::Walk(std::string aFolder, trovane::TWalkOptions aOptions)
 {
-    std::vector<std::string> batch;
-    QStringList unread;
+    size_t sinceBatch = 0;
     trovane::WalkFolder(
         aFolder, aOptions,
         [&](const std::string& aFile) {
             if (fStop)
                 return false;
-            batch.push_back(aFile);
-            if (batch.size() >= BatchSize)
-                Send(batch);
+            {
+                const std::lock_guard<std::mutex> lock(fLock);
+                fFound.push_back(aFile);
+            }
+            ScheduleDelivery();
+            if (++sinceBatch >= BatchSize) {
+                sinceBatch = 0;
+                if (AfterBatch)
+                    AfterBatch();
+            }
             return !fStop;
         },
-        [&unread](const trovane::TWalkProblem& aProblem) {
-            unread << QString::fromStdU16String(trovane::FromLocal(aProblem.Folder)) +
-                          QLatin1String(": ") +
-                          QString::fromStdU16String(trovane::FromLocal(aProblem.Reason));
+        [this](const trovane::TWalkProblem& aProblem) {
+            const std::lock_guard<std::mutex> lock(fLock);
+            fUnread << QString::fromStdU16String(trovane::FromLocal(aProblem.Folder)) +
+                           QLatin1String(": ") +
+                           QString::fromStdU16String(trovane::FromLocal(aProblem.Reason));
         });
-    if (!batch.empty() && !fStop)
-        Send(batch);
-    Finish(unread, fStop);
+    {
+        const std::lock_guard<std::mutex> lock(fLock);
+        fWalked = true;
+    }
+    ScheduleDelivery();
 }
 
-void TFolderAdder::Send(std::vector<std::string>& aBatch)
+void TFolderAdder::ScheduleDelivery()
 {
-    QMetaObject::invokeMethod(
-        this, [this, files = std::move(aBatch)] { emit Found(files); }, Qt::QueuedConnection);
-    aBatch.clear();
-    if (AfterBatch)
-        AfterBatch();
+    {
+        const std::lock_guard<std::mutex> lock(fLock);
+        if (fDeliveryDue)
+            return;
+        fDeliveryDue = true;
+    }
+    QMetaObject::invokeMethod(this, &TFolderAdder::Deliver, Qt::QueuedConnection);
 }
 
-void TFolderAdder::Finish(QStringList aUnread, bool aStopped)
+void TFolderAdder::Deliver()
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, unread = std::move(aUnread), aStopped] {
-            // The thread has ended by now, or ends at once: join it, so
-            // that a new walk can start from the slot.
-            if (fWorker.joinable())
-                fWorker.join();
-            emit Finished(unread, aStopped);
-        },
-        Qt::QueuedConnection);
+    std::vector<std::string> batch;
+    bool more = false, ended = false;
+    QStringList unread;
+    {
+        const std::lock_guard<std::mutex> lock(fLock);
+        if (!fDeliveryDue)
+            return;
+        if (fStop)
+            fFound.clear(); // found, but not to be listed any more
+        while (!fFound.empty() && batch.size() < BatchSize) {
+            batch.push_back(std::move(fFound.front()));
+            fFound.pop_front();
+        }
+        more = !fFound.empty();
+        ended = !more && fWalked;
+        fDeliveryDue = more;
+        if (ended)
+            unread = fUnread;
+    }
+    if (!batch.empty())
+        emit Found(batch);
+    if (more) {
+        // A timer's turn, not a posted event's: the window's own timers,
+        // input and painting come between two batches.
+        QTimer::singleShot(0, this, &TFolderAdder::Deliver);
+    } else if (ended) {
+        if (fWorker.joinable())
+            fWorker.join(); // it has ended, or ends at once
+        emit Finished(unread, fStop);
+    }
 }
 
 } // namespace trovane::app

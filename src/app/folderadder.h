@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,10 +35,11 @@ public:
     // Waits until the walk has ended, delivering what it found.
     void Wait();
 
-    // Files per batch delivered; tests make it small.
+    // Files per batch delivered, one batch per turn of the event loop, so
+    // that the window answers between them; tests make it small.
     size_t BatchSize = 256;
-    // Called on the worker thread after each batch is sent; tests hold the
-    // walk with it.
+    // Called on the worker thread after each BatchSize files found; tests
+    // hold the walk with it.
     std::function<void()> AfterBatch;
 
 signals:
@@ -48,11 +51,19 @@ signals:
 
 private:
     void Walk(std::string aFolder, trovane::TWalkOptions aOptions);
-    void Send(std::vector<std::string>& aBatch);
-    void Finish(QStringList aUnread, bool aStopped);
+    // On the window's thread: hands on the next batch, and the end once all
+    // are handed on.
+    void Deliver();
+    // Has Deliver called on the window's thread, unless it is already due.
+    void ScheduleDelivery();
 
     std::thread fWorker;
     std::atomic<bool> fStop{false};
+    std::mutex fLock; // guards what follows
+    std::deque<std::string> fFound;
+    bool fDeliveryDue = false;
+    bool fWalked = false; // the worker has ended
+    QStringList fUnread;
 };
 
 } // namespace trovane::app
