@@ -8,6 +8,13 @@
 //   iofloor FILE BYTES
 //
 // bench/speed.py times it beside trovane as the floor of a conversion.
+//
+//   iofloor --each FILE...
+//
+// The sequential durable floor of many files: for each file in turn, read
+// it, write its bytes to a temporary beside it, flush that, rename it over
+// the file and flush the folder, before the next file starts (what a shell
+// loop with a durable "mv" would do). bench/many_files.sh times it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +48,55 @@ void WriteAll(int aFd, const char* aData, size_t aSize)
     }
 }
 
+// Reads aPath whole and puts the same bytes back durably by rename.
+void DurablyRewrite(const std::string& aPath)
+{
+    const std::string folder =
+        aPath.find('/') == std::string::npos ? "." : aPath.substr(0, aPath.rfind('/') + 1);
+    const std::string temporary = aPath + ".iofloor";
+    std::string content;
+    const int in = ::open(aPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        Fail(aPath);
+    char piece[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Fail("read");
+        if (got == 0)
+            break;
+        content.append(piece, static_cast<size_t>(got));
+    }
+    ::close(in);
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0)
+        Fail(temporary);
+    WriteAll(out, content.data(), content.size());
+    if (::fsync(out) != 0)
+        Fail("fsync");
+    ::close(out);
+    if (::rename(temporary.c_str(), aPath.c_str()) != 0)
+        Fail("rename");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::string(argv[1]) == "--each") {
+        for (int i = 2; i < argc; ++i)
+            DurablyRewrite(argv[i]);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: iofloor FILE BYTES\n");
+        std::fprintf(stderr, "usage: iofloor FILE BYTES | iofloor --each FILE...\n");
         return 2;
     }
     const std::string path = argv[1];

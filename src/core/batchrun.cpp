@@ -221,43 +221,81 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
             }
         aControl->RunStarting(files, bytes);
     }
+    // The files staged and not yet committed, in list order (batchgroup.h).
+    struct TStagedFile {
+        std::string FileName;
+        std::optional<TFileId> Id;
+        std::unique_ptr<TStagedConversion> Conversion;
+    };
+    std::vector<TStagedFile> staged;
+    int64_t stagedBytes = 0;
+    const auto listOutcome = [&](TFileOutcome aOutcome) {
+        const TMoxDoubleInt64Rec& sizes = aOutcome.Conversion.Sizes;
+        report.push_back(ShowFileName(aOutcome.FileName, ansi) + u"\t" + ToText(sizes.Value1) +
+                         u"\t" + ToText(sizes.Value2));
+        result.Files.push_back(std::move(aOutcome));
+    };
+    // The group staged so far put in place, and listed once its folders
+    // are flushed.
+    const auto commitStaged = [&] {
+        std::vector<TStagedConversion*> files;
+        for (const TStagedFile& file : staged)
+            files.push_back(file.Conversion.get());
+        CommitTogether(files, undo.get(), folderSyncs, result.Files.size());
+        for (TStagedFile& file : staged) {
+            TFileOutcome outcome{file.FileName, file.Conversion->Result()};
+            // A rename gave the file a new inode, which its other names now
+            // lead to; the old one is gone.
+            if (!outcome.Conversion.Failed()) {
+                if (const std::optional<TFileId> now = FileIdOf(file.FileName); now != file.Id) {
+                    met.Forget(file.Id);
+                    met.Add(now, result.Files.size());
+                }
+            }
+            file.Conversion.reset(); // its file let go
+            listOutcome(std::move(outcome));
+        }
+        FailUnflushed(folderSyncs.SyncAll(), result);
+        staged.clear();
+        stagedBytes = 0;
+    };
+    const size_t groupFiles = std::max<size_t>(aEnvironment.GroupFiles, 1);
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;
         if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
             break;
         int64_t size = 0;
-        const std::optional<TFileId> id = FileIdOf(entry.FileName, &size);
-        TFileOutcome outcome{entry.FileName, {}};
-        if (const std::optional<size_t> first = met.Find(id)) {
-            outcome.Conversion = MetBefore(result.Files[*first].FileName, size);
-        } else {
-            folderSyncs.ForFile(result.Files.size());
-            TConvertOptions options{aControl, &folderSyncs};
-            options.Notices = aEnvironment.Notices;
-            options.Undo = undo.get();
-            options.Form = aEnvironment.Form;
-            outcome.Conversion = ConvertFileEncoding(entry.FileName, target ? target : ansi,
-                                                     PolicyFor(entry, aEnvironment), options);
-            if (aControl && aControl->Stopped())
-                break; // left as it was, and not listed
-            met.Add(id, result.Files.size());
-            // A rename gave the file a new inode, which its other names now
-            // lead to; the old one is gone.
-            if (!outcome.Conversion.Failed()) {
-                if (const std::optional<TFileId> now = FileIdOf(entry.FileName); now != id) {
-                    met.Forget(id);
-                    met.Add(now, result.Files.size());
-                }
-            }
+        std::optional<TFileId> id = FileIdOf(entry.FileName, &size);
+        if (met.Find(id)) {
+            // Named before: the earlier entry is committed first, so that
+            // this one finds the file as that one left it.
+            commitStaged();
+            id = FileIdOf(entry.FileName, &size);
         }
-        const TMoxDoubleInt64Rec& sizes = outcome.Conversion.Sizes;
-        report.push_back(ShowFileName(entry.FileName, ansi) + u"\t" + ToText(sizes.Value1) + u"\t" +
-                         ToText(sizes.Value2));
-        result.Files.push_back(std::move(outcome));
+        if (const std::optional<size_t> first = met.Find(id)) {
+            listOutcome({entry.FileName, MetBefore(result.Files[*first].FileName, size)});
+            if (aControl)
+                aControl->FileDone();
+            continue;
+        }
+        TConvertOptions options{aControl, &folderSyncs};
+        options.Notices = aEnvironment.Notices;
+        options.Undo = undo.get();
+        options.Form = aEnvironment.Form;
+        auto conversion = std::make_unique<TStagedConversion>(
+            entry.FileName, target ? target : ansi, PolicyFor(entry, aEnvironment), options);
+        if (aControl && aControl->Stopped())
+            break; // left as it was, and not listed; those staged before go in
+        met.Add(id, result.Files.size() + staged.size());
+        stagedBytes += std::max<int64_t>(conversion->Result().Sizes.Value1, 0);
+        staged.push_back({entry.FileName, id, std::move(conversion)});
         if (aControl)
             aControl->FileDone();
+        if (staged.size() >= groupFiles || stagedBytes >= kGroupBytes)
+            commitStaged();
     }
+    commitStaged();
 
     FailUnflushed(folderSyncs.SyncAll(), result);
     result.Stopped = aControl && aControl->Stopped();

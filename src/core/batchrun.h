@@ -2,6 +2,7 @@
 // order, into one target encoding, and a conversion report written.
 #pragma once
 
+#include "batchgroup.h"
 #include "convert.h"
 #include "statefolder.h"
 #include "runcontrol.h"
@@ -52,6 +53,9 @@ struct TBatchEnvironment {
     // How every file is written: its target's mark or none, and the line
     // ends (--no-mark, --line-ends).
     TOutputForm Form = {};
+    // How many files are flushed together and then committed, at most
+    // (batchgroup.h); 1: each file on its own.
+    size_t GroupFiles = kGroupFiles;
 
     static std::tm LocalNow();
     // The executable's folder, then the user's state folder; only the

@@ -99,20 +99,30 @@ private:
     int64_t fSize = 0;
 };
 
-void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSourcePolicy& aPolicy,
-             const TConvertOptions& aOptions, TConversionResult& aResult)
+// What a conversion holds between its halves: the file, open and locked,
+// and the writer of its new content.
+struct TStaged {
+    std::unique_ptr<TFileReader> Reader;
+    std::unique_ptr<TSafeFileWriter> Writer; // null once nothing is to be put in place
+};
+
+void Stage(const std::string& aFileName, const TEncoding* aEncoding, const TSourcePolicy& aPolicy,
+           const TConvertOptions& aOptions, TConversionResult& aResult, TStaged& aStaged)
 {
-    TFileReader reader(aFileName, aOptions.CheckOnly ? TOpenFor::Checking : TOpenFor::Replacing);
+    aStaged.Reader = std::make_unique<TFileReader>(
+        aFileName, aOptions.CheckOnly ? TOpenFor::Checking : TOpenFor::Replacing);
+    TFileReader& reader = *aStaged.Reader;
     if (aOptions.CheckOnly && RewritePending(reader.File().Folder(), reader.File().Fd()))
         throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, 0), 0,
                           _("an interrupted rewrite of this file is pending"));
     // A file we may not write is still read through, so that an unreadable
     // one reports as such; nothing is written then.
-    std::optional<TSafeFileWriter> writer;
+    std::unique_ptr<TSafeFileWriter> writer;
     std::optional<EFCreateError> refused;
     if (!aOptions.CheckOnly) {
         try {
-            writer.emplace(reader.File(), aOptions.FolderSyncs, aOptions.Notices, aOptions.Undo);
+            writer = std::make_unique<TSafeFileWriter>(reader.File(), aOptions.FolderSyncs,
+                                                       aOptions.Notices, aOptions.Undo);
             aResult.FinishedPending = writer->FinishedPending();
         } catch (const EFCreateError& error) {
             refused = error;
@@ -123,7 +133,7 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
     }
 
     TReaderSource source(reader, aOptions.Control);
-    TWriterSink sink(writer ? &*writer : nullptr);
+    TWriterSink sink(writer.get());
     TTranscodeResult transcoded;
     try {
         transcoded = Transcode(source, sink, aEncoding, aPolicy, aOptions.Form);
@@ -157,9 +167,19 @@ void Convert(const std::string& aFileName, const TEncoding* aEncoding, const TSo
     if (refused)
         throw *refused;
     writer->SetOldHash(source.Hash());
-    writer->Commit();
-    aResult.Sizes.Value2 = writer->Size();
-    aResult.NotKept = writer->NotKept();
+    aStaged.Writer = std::move(writer);
+}
+
+void Fill(TConversionResult& aResult, const std::exception& aError)
+{
+    if (const auto* error = dynamic_cast<const Exception*>(&aError)) {
+        aResult.Failure = error->what();
+        aResult.Reason = error->Reason();
+        aResult.Errno = error->Errno();
+        return;
+    }
+    aResult.Failure = aError.what();
+    aResult.Reason = aError.what();
 }
 
 } // namespace
@@ -171,21 +191,89 @@ TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncod
                                SourcePolicyFor(aDefault, LocaleName()), aOptions);
 }
 
+struct TStagedConversion::TState {
+    TStaged Staged;
+    TConversionResult Result;
+    // Runs aStep of the commit; a failure ends the conversion there, and
+    // lets the file go as it is.
+    template <class F>
+    void Step(F&& aStep)
+    {
+        if (!Staged.Writer)
+            return;
+        try {
+            aStep(*Staged.Writer);
+        } catch (const std::exception& error) {
+            Fill(Result, error);
+            Staged.Writer.reset();
+        }
+    }
+};
+
+TStagedConversion::TStagedConversion(const std::string& aFileName, const TEncoding* aEncoding,
+                                     const TSourcePolicy& aPolicy, const TConvertOptions& aOptions)
+    : f(std::make_unique<TState>())
+{
+    try {
+        Stage(aFileName, aEncoding, aPolicy, aOptions, f->Result, f->Staged);
+    } catch (const std::exception& error) {
+        Fill(f->Result, error);
+        f->Staged.Writer.reset();
+    }
+}
+
+TStagedConversion::~TStagedConversion() = default;
+
+int TStagedConversion::TemporaryFd() const
+{
+    return f->Staged.Writer ? f->Staged.Writer->TemporaryFd() : -1;
+}
+
+void TStagedConversion::Synced(int aErrno)
+{
+    if (f->Staged.Writer)
+        f->Staged.Writer->Synced(aErrno);
+}
+
+void TStagedConversion::PrepareCommit()
+{
+    f->Step([](TSafeFileWriter& aWriter) { aWriter.PrepareCommit(); });
+}
+
+void TStagedConversion::KeptUnflushed(int aErrno)
+{
+    if (f->Staged.Writer)
+        f->Staged.Writer->KeptUnflushed(aErrno);
+}
+
+void TStagedConversion::FinishCommit()
+{
+    f->Step([this](TSafeFileWriter& aWriter) {
+        aWriter.FinishCommit();
+        f->Result.Sizes.Value2 = aWriter.Size();
+        f->Result.NotKept = aWriter.NotKept();
+    });
+    // Done: the writer (and the file's lock) go now.
+    f->Staged.Writer.reset();
+}
+
+bool TStagedConversion::Pending() const
+{
+    return static_cast<bool>(f->Staged.Writer);
+}
+
+const TConversionResult& TStagedConversion::Result() const
+{
+    return f->Result;
+}
+
 TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                       const TSourcePolicy& aPolicy, const TConvertOptions& aOptions)
 {
-    TConversionResult result;
-    try {
-        Convert(aFileName, aEncoding, aPolicy, aOptions, result);
-    } catch (const Exception& error) {
-        result.Failure = error.what();
-        result.Reason = error.Reason();
-        result.Errno = error.Errno();
-    } catch (const std::exception& error) {
-        result.Failure = error.what();
-        result.Reason = error.what();
-    }
-    return result;
+    TStagedConversion conversion(aFileName, aEncoding, aPolicy, aOptions);
+    conversion.PrepareCommit();
+    conversion.FinishCommit();
+    return conversion.Result();
 }
 
 } // namespace trovane

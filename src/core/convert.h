@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace trovane {
@@ -90,6 +91,42 @@ struct TConvertOptions {
 TConversionResult ConvertFileEncoding(const std::string& aFileName, const TEncoding* aEncoding,
                                       const TSourcePolicy& aPolicy,
                                       const TConvertOptions& aOptions = {});
+
+// One conversion in its halves, so that a batch can flush the new content
+// of many files together and then put each in its place: ConvertFileEncoding
+// is the three calls in a row. Never throws: a step that fails ends the
+// conversion (Result() says why), and the file is left as it was.
+class TStagedConversion {
+public:
+    // Reads the file and writes its new content beside it (or stages it
+    // for a rewrite in place), putting nothing in its place yet.
+    TStagedConversion(const std::string& aFileName, const TEncoding* aEncoding,
+                      const TSourcePolicy& aPolicy, const TConvertOptions& aOptions);
+    ~TStagedConversion();
+    TStagedConversion(const TStagedConversion&) = delete;
+    TStagedConversion& operator=(const TStagedConversion&) = delete;
+
+    // The new content's temporary, which the caller may flush itself and
+    // then tell how that went (Synced: 0 or the errno that fails the file);
+    // -1 where there is nothing to flush (nothing to put in place, a
+    // failure, a rewrite in place, which flushes its own).
+    int TemporaryFd() const;
+    void Synced(int aErrno);
+    // The last checks, and the old content kept for the way back.
+    void PrepareCommit();
+    // What PrepareCommit kept could not be flushed (aErrno): no way back.
+    void KeptUnflushed(int aErrno);
+    // Puts the new content in place.
+    void FinishCommit();
+    // Whether a file is still to be put in place: staged, and neither
+    // failed nor committed.
+    bool Pending() const;
+    const TConversionResult& Result() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> f;
+};
 
 // The same with aDefault as "ANSI": aEncoding null means aDefault, and a
 // file without a mark is read as the locale reads it with that "ANSI"

@@ -111,14 +111,28 @@ void TSafeFileWriter::Discard()
 
 void TSafeFileWriter::Commit()
 {
-    TUndoNote* undo = nullptr;
+    PrepareCommit();
+    FinishCommit();
+}
+
+void TSafeFileWriter::PrepareCommit()
+{
+    fPrepared = true;
     if (fNewHash && fFile) {
         fUndo.NewHash = fNewHash->Hex();
         fUndo.NewSize = fNewHash->Size();
-        undo = &fUndo;
+        fUndoUsed = &fUndo;
     }
+    if (fRename)
+        fRename->Prepare(fUndoUsed);
+}
+
+void TSafeFileWriter::FinishCommit()
+{
+    if (!fPrepared)
+        PrepareCommit();
     if (fRename) {
-        if (fRename->Commit(undo) == TRenameReplace::TOutcome::Replaced)
+        if (fRename->Swap() == TRenameReplace::TOutcome::Replaced)
             return;
         try {
             fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
@@ -128,7 +142,7 @@ void TSafeFileWriter::Commit()
         fInPlace->TakeContent(fRename->TempFd(), fRename->Written());
         fRename.reset();
     }
-    fInPlace->Commit(undo);
+    fInPlace->Commit(fUndoUsed);
 }
 
 int64_t TSafeFileWriter::Size() const

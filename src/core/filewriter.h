@@ -51,6 +51,22 @@ public:
     void SetOldHash(std::string aHash) { fUndo.OldHash = std::move(aHash); }
     // Puts the new content in place. Throws EWriteError.
     void Commit();
+
+    // Commit in two halves, for a batch that commits many files together
+    // (see TRenameReplace): the temporary the caller may flush itself, -1
+    // where the file is rewritten in place, which flushes its own; the
+    // outcome of that flush; the checks and the old content kept; the swap.
+    int TemporaryFd() const { return fRename ? fRename->TempFd() : -1; }
+    void Synced(int aErrno)
+    {
+        if (fRename)
+            fRename->Synced(aErrno);
+    }
+    void PrepareCommit();
+    // The caller's flush of what PrepareCommit kept for the way back failed
+    // (aErrno): the file is replaced without one.
+    void KeptUnflushed(int aErrno) { UnflushedForUndo(fUndo, aErrno); }
+    void FinishCommit();
     // Why the file, once replaced, has no way back; empty where it has one
     // or no run keeps any.
     const std::string& NotKept() const { return fUndo.NotKept; }
@@ -68,6 +84,8 @@ private:
     std::ostream* fNotices = nullptr;
     bool fFinishedPending = false;
     TUndoNote fUndo;
+    TUndoNote* fUndoUsed = nullptr; // &fUndo where the commit keeps the old content
+    bool fPrepared = false;
     std::unique_ptr<TContentHasher> fNewHash;
     TFileSpot fNewSpot;
     std::unique_ptr<TRenameReplace> fRename;

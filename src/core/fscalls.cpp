@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
+#include <thread>
+#include <system_error>
 #include <utility>
 
 namespace trovane {
@@ -69,6 +73,44 @@ ssize_t FsPread(TStep aStep, int aFd, void* aData, size_t aSize, off_t aOffset)
 int FsFsync(TStep aStep, int aFd)
 {
     return Fails(aStep) ? -1 : ::fsync(aFd);
+}
+
+std::vector<int> FsFsyncTogether(TStep aStep, const std::vector<int>& aFds)
+{
+    std::vector<int> errnos(aFds.size(), 0);
+    std::vector<size_t> flushed;
+    for (size_t i = 0; i < aFds.size(); ++i) {
+        if (const int error = seam::Fault(aStep))
+            errnos[i] = error;
+        else
+            flushed.push_back(i);
+    }
+    // Each thread takes the next descriptor not yet taken; the flushes meet
+    // in the disk's queue, which writes them back together.
+    constexpr size_t kMostThreads = 8;
+    std::atomic<size_t> next{0};
+    const auto flush = [&] {
+        for (size_t at; (at = next.fetch_add(1)) < flushed.size();) {
+            const size_t i = flushed[at];
+            int result = 0;
+            do
+                result = ::fsync(aFds[i]);
+            while (result != 0 && errno == EINTR);
+            errnos[i] = result == 0 ? 0 : errno;
+        }
+    };
+    const size_t helpers = std::min(kMostThreads, flushed.size()) - (flushed.empty() ? 0 : 1);
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    try {
+        for (size_t i = 0; i < helpers; ++i)
+            threads.emplace_back(flush);
+    } catch (const std::system_error&) {
+        // Fewer threads, or none: the flushes still all get done below.
+    }
+    flush();
+    threads.clear(); // joined: every flush has told its outcome
+    return errnos;
 }
 
 int FsFallocate(TStep aStep, int aFd, int aMode, off_t aOffset, off_t aLength)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace trovane {
 
@@ -85,6 +86,12 @@ int FsOpenat(TStep aStep, int aFolder, const char* aName, int aFlags, mode_t aMo
 ssize_t FsPwrite(TStep aStep, int aFd, const void* aData, size_t aSize, off_t aOffset);
 ssize_t FsPread(TStep aStep, int aFd, void* aData, size_t aSize, off_t aOffset);
 int FsFsync(TStep aStep, int aFd);
+// Flushes every descriptor of aFds as the step aStep, several at once (a
+// few threads), so that the disk sees them together and not one after
+// another. The hook is asked for each, in order, on the caller's thread
+// before any flush starts. Returns, for each, 0 or the errno its flush
+// failed with.
+std::vector<int> FsFsyncTogether(TStep aStep, const std::vector<int>& aFds);
 int FsFallocate(TStep aStep, int aFd, int aMode, off_t aOffset, off_t aLength);
 int FsFtruncate(TStep aStep, int aFd, off_t aSize);
 int FsFchown(TStep aStep, int aFd, uid_t aOwner, gid_t aGroup);

@@ -234,14 +234,17 @@ void TInPlaceRewrite::TakeContent(int aFd, off_t aSize)
     }
 }
 
-void TInPlaceRewrite::RemoveJournal()
+bool TInPlaceRewrite::RemoveJournal()
 {
-    if (FsUnlinkat(TStep::RecordUnlink, fJournalFolder.Get(), fStage.Name.c_str(), 0) == 0)
+    const bool removed =
+        FsUnlinkat(TStep::RecordUnlink, fJournalFolder.Get(), fStage.Name.c_str(), 0) == 0;
+    if (removed)
         FsFsync(TStep::StateSync, fJournalFolder.Get());
     // Should it stay, the next run finds the file complete and removes it.
     RemoveIndexEntry(fJournalPath, fJournalName);
     fStage.Name.clear();
     fRecorded = false;
+    return removed;
 }
 
 void TInPlaceRewrite::ReleaseRoom() const
@@ -381,10 +384,16 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
                             kept);
             Fail(error, SystemText(error) + "; the next run of trovane finishes the rewrite");
         }
-        if (!record.UndoRun.empty())
-            TakeJournalIntoRun(fJournalFolder.Get(), fStage.Name, record.OldOffset(),
-                               record.OldSize, record.UndoRun, record.UndoEntry);
-        RemoveJournal();
+        bool taken = false;
+        if (!record.UndoRun.empty()) {
+            errno = 0;
+            taken = TakeJournalIntoRun(fJournalFolder.Get(), fStage.Name, record.OldOffset(),
+                                       record.OldSize, record.UndoRun, record.UndoEntry);
+            if (!taken && aUndo)
+                NotTakenForUndo(*aUndo, errno ? errno : EIO);
+        }
+        if (RemoveJournal() && taken)
+            GiveBackNewContent(fStage.Fd.Get(), record.OldOffset());
     }
 }
 

@@ -63,7 +63,8 @@ private:
     [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
     [[noreturn]] void FailStaging(int aErrno) const;
     void MakeJournal();
-    void RemoveJournal();
+    // Whether its name is gone.
+    bool RemoveJournal();
     void ReleaseRoom() const;
 
     TOpenedFile& fFile;

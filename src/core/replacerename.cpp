@@ -36,6 +36,8 @@ TRenameReplace::TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aNam
 
 TRenameReplace::~TRenameReplace()
 {
+    if (fUndo)
+        VoidForUndo(*fUndo);
     if (!fDone && !fTemp.Name.empty())
         ::unlinkat(fFolder, fTemp.Name.c_str(), 0);
 }
@@ -103,8 +105,16 @@ void TRenameReplace::SyncFolder() const
 
 TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
 {
-    if (FsFsync(TStep::TempSync, fTemp.Fd.Get()) != 0)
+    Prepare(aUndo);
+    return Swap();
+}
+
+void TRenameReplace::Prepare(TUndoNote* aUndo)
+{
+    if (!fSynced && FsFsync(TStep::TempSync, fTemp.Fd.Get()) != 0)
         Fail(errno);
+    if (fSyncErrno != 0)
+        Fail(fSyncErrno);
     if (fFile) {
         if (const int error = fFile->LockExclusive())
             Fail(error, error == EWOULDBLOCK ? _(kLockedReason) : "");
@@ -114,8 +124,32 @@ TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
         if (const int error = NameTemporary(TStep::TempLink, fFolder, fTemp))
             Fail(error);
     }
+    fPrepared = true;
+    // The way back: the old file kept, and recorded, before the swap; the
+    // entry goes again unless the swap happens.
+    if (aUndo && fFile) {
+        fUndo = aUndo;
+        KeepForUndo(*aUndo, JoinPathFile({FolderPath(fFolder)}, fName), fFile->Fd(),
+                    static_cast<uint64_t>(fFile->AsRead().Size), fTemp.Fd.Get());
+    }
+}
+
+TRenameReplace::TOutcome TRenameReplace::Swap()
+{
+    if (!fPrepared)
+        Prepare();
     const char* temp = fTemp.Name.c_str();
     const char* name = fName.c_str();
+    struct TVoidUnlessSwapped {
+        TUndoNote*& note;
+        bool swapped = false;
+        ~TVoidUnlessSwapped()
+        {
+            if (note && !swapped)
+                VoidForUndo(*note);
+            note = nullptr;
+        }
+    } voidUnlessSwapped{fUndo};
     // A bind-mounted file, or one the system will not rename over: it can
     // still be rewritten in place.
     const auto inPlace = [&] {
@@ -123,23 +157,11 @@ TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
         fTemp.Name.clear();
         return TOutcome::InPlaceNeeded;
     };
-
-    // The way back: the old file kept, and recorded, before the swap.
-    struct TVoidUnlessSwapped {
-        TUndoNote* note;
-        bool swapped = false;
-        ~TVoidUnlessSwapped()
-        {
-            if (note && !swapped)
-                VoidForUndo(*note);
-        }
-    } voidUnlessSwapped{aUndo};
-    if (aUndo && fFile)
-        KeepForUndo(*aUndo, JoinPathFile({FolderPath(fFolder)}, fName), fFile->Fd(),
-                    static_cast<uint64_t>(fFile->AsRead().Size), fTemp.Fd.Get());
     if (fFile) {
         // A swap rather than a rename, so that what went out can be looked
-        // at, and put back if it is not the file that was read.
+        // at, and put back if it is not the file that was read (its link
+        // kept for the way back changed its status time since Prepare's
+        // check, not its size or content time).
         if (FsRenameat2(TStep::Exchange, fFolder, temp, fFolder, name, RENAME_EXCHANGE) == 0) {
             CheckSwappedOut();
             voidUnlessSwapped.swapped = true;

@@ -49,6 +49,21 @@ public:
     // With aUndo, the old file is kept for the way back just before the swap.
     TOutcome Commit(TUndoNote* aUndo = nullptr);
 
+    // Commit in two halves, for a batch that commits many files together.
+    // The caller may flush the temporary itself (TempFd()) and tell how it
+    // went: 0, or the errno that fails the commit as the flush here would.
+    void Synced(int aErrno)
+    {
+        fSynced = true;
+        fSyncErrno = aErrno;
+    }
+    // The flush (unless Synced), the exclusive lock, the check that the file
+    // is unchanged, and the old file kept with aUndo. Throws EWriteError.
+    void Prepare(TUndoNote* aUndo = nullptr);
+    // The swap, after Prepare: as Commit. A file that changed meanwhile
+    // still fails; an entry kept for a swap that did not happen is voided.
+    TOutcome Swap();
+
     int TempFd() const { return fTemp.Fd.Get(); }
     off_t Written() const { return fWritten; }
 
@@ -65,6 +80,10 @@ private:
     std::string fPath;
     TTemporary fTemp;
     bool fDone = false;
+    bool fSynced = false;
+    int fSyncErrno = 0;
+    bool fPrepared = false;
+    TUndoNote* fUndo = nullptr; // kept for the swap, voided unless it happens
     off_t fWritten = 0;
     off_t fWrittenBack = 0; // of which the system was asked to write back
 };

@@ -184,12 +184,15 @@ private:
         gKept[fJournalId] = aWhy;
         return aWhy;
     }
-    void Remove(int aFolder, const std::string& aName)
+    // Whether its name is gone.
+    bool Remove(int aFolder, const std::string& aName)
     {
-        if (FsUnlinkat(TStep::RecordUnlink, aFolder, aName.c_str(), 0) == 0)
+        const bool removed = FsUnlinkat(TStep::RecordUnlink, aFolder, aName.c_str(), 0) == 0;
+        if (removed)
             if (TUniqueFd folder = OpenFolderForReading(aFolder))
                 ::fsync(folder.Get());
         RemoveIndexEntry(FolderPath(aFolder), aName);
+        return removed;
     }
 
     std::ostream* fErr;
@@ -289,10 +292,11 @@ std::string TRecovery::Recover(int aFolder, const std::string& aName, TKind aKin
         return Keep(aFolder, aName, path,
                     "cannot finish an interrupted rewrite yet: " + SystemText(error), false);
     // Undoable as any other: its old content goes to its run's way back.
-    if (!record.UndoRun.empty())
-        TakeJournalIntoRun(aFolder, aName, record.OldOffset(), record.OldSize, record.UndoRun,
-                           record.UndoEntry);
-    Remove(aFolder, aName);
+    const bool taken = !record.UndoRun.empty() &&
+                       TakeJournalIntoRun(aFolder, aName, record.OldOffset(), record.OldSize,
+                                          record.UndoRun, record.UndoEntry);
+    if (Remove(aFolder, aName) && taken)
+        GiveBackNewContent(journal.Get(), record.OldOffset());
     Say(path, "interrupted rewrite finished");
     ++fCounts.Finished;
     return {};

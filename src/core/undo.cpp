@@ -229,11 +229,34 @@ void SetUndoBudget(uint64_t aBytes)
     gBudget.store(aBytes);
 }
 
+namespace {
+
+// Lets go of the older runs beyond the count or the age, so that a new one
+// has its place.
+void LetGoOfOldRuns(int aUndo, std::time_t aNow)
+{
+    std::vector<std::string> runs = RunNames(aUndo);
+    while (!runs.empty() &&
+           (runs.size() >= kMostRuns || aNow - RunTime(runs.front()) > kLongestKept)) {
+        RemoveRun(aUndo, runs.front());
+        runs.erase(runs.begin());
+    }
+}
+
+} // namespace
+
 std::unique_ptr<TUndoRun> TUndoRun::Begin(const std::string& aWhat)
 {
     std::unique_ptr<TUndoRun> run(new TUndoRun);
     run->fWhat = aWhat;
     run->fTime = std::time(nullptr);
+    // Before any file of the run is read: letting a run go unlinks what it
+    // kept, which changes the status time of a file still linked there (a
+    // run killed between keeping a file and recording it), and a file read
+    // before that would seem changed while converting. The folder is not
+    // made here: a run that keeps nothing leaves nothing.
+    if (const TUniqueFd undo = UndoFolder(false))
+        LetGoOfOldRuns(undo.Get(), run->fTime);
     return run;
 }
 
@@ -246,13 +269,10 @@ bool TUndoRun::Open()
     TUniqueFd undo = UndoFolder(true, &undoPath);
     if (!undo)
         return false;
-    // Older runs beyond the count or the age go first.
-    std::vector<std::string> runs = RunNames(undo.Get());
-    while (!runs.empty() &&
-           (runs.size() >= kMostRuns || fTime - RunTime(runs.front()) > kLongestKept)) {
-        RemoveRun(undo.Get(), runs.front());
-        runs.erase(runs.begin());
-    }
+    // Older runs beyond the count or the age go first (Begin let them go
+    // already, unless another run made one since).
+    LetGoOfOldRuns(undo.Get(), fTime);
+    const std::vector<std::string> runs = RunNames(undo.Get());
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%012lld", static_cast<long long>(fTime));
     fId = std::string(kRunPrefix) + stamp + "-" + RandomLetters();
@@ -332,7 +352,8 @@ std::string TUndoRun::KeepFile(int aFd, uint64_t aSize, bool aLinkable, std::str
         const std::string self = "/proc/self/fd/" + std::to_string(aFd);
         if (FsLinkat(TStep::UndoKeep, AT_FDCWD, self.c_str(), fFolder.Get(), name.c_str(),
                      AT_SYMLINK_FOLLOW) == 0 &&
-            FsFsync(TStep::UndoKeep, fFolder.Get()) == 0) {
+            (fDefer || FsFsync(TStep::UndoKeep, fFolder.Get()) == 0)) {
+            fUnflushed = fUnflushed || fDefer;
             fKeptBytes += static_cast<uint64_t>(file.st_blocks) * 512;
             return name;
         }
@@ -375,18 +396,43 @@ long TUndoRun::Record(const TUndoEntry& aEntry)
         std::to_string(aEntry.Inode) + "\t" + std::to_string(aEntry.NewSize) + "\t" +
         aEntry.NewHash + "\t" + std::to_string(aEntry.OldSize) + "\t" + aEntry.OldHash + "\t" +
         aEntry.Kept + "\t" + std::to_string(aEntry.KeptOffset) + "\t" + Hex(aEntry.NotKept) + "\n";
+    // An entry that cannot be recorded lets go of what it kept: its name
+    // is the next entry's.
+    const auto unkeep = [&](int aErrno) {
+        if (!aEntry.Kept.empty())
+            ::unlinkat(fFolder.Get(), aEntry.Kept.c_str(), 0);
+        errno = aErrno;
+        return -1;
+    };
     struct stat status {};
     if (::fstat(fRecord.Get(), &status) != 0)
-        return -1;
-    if (const int error = WriteAllAt(TStep::UndoRecord, fRecord.Get(), line.data(), line.size(),
-                                     status.st_size)) {
+        return unkeep(errno);
+    if (const int error =
+            WriteAllAt(TStep::UndoRecord, fRecord.Get(), line.data(), line.size(), status.st_size))
+        return unkeep(error);
+    fUnflushed = fUnflushed || fDefer;
+    ++fLive;
+    const long index = static_cast<long>(fEntries++);
+    if (!fDefer && FsFsync(TStep::UndoRecord, fRecord.Get()) != 0) {
+        // The line may be there all the same: it is said void, and the
+        // next entry keeps its own number.
+        const int error = errno;
+        Void(index);
         errno = error;
         return -1;
     }
-    if (FsFsync(TStep::UndoRecord, fRecord.Get()) != 0)
-        return -1;
-    ++fLive;
-    return static_cast<long>(fEntries++);
+    return index;
+}
+
+int TUndoRun::FlushDeferred()
+{
+    if (!fUnflushed)
+        return 0;
+    fUnflushed = false;
+    if (FsFsync(TStep::UndoKeep, fFolder.Get()) != 0 ||
+        FsFsync(TStep::UndoRecord, fRecord.Get()) != 0)
+        return errno;
+    return 0;
 }
 
 bool TakeJournalIntoRun(int aFolder, const std::string& aJournal, uint64_t aOldOffset,
@@ -412,10 +458,6 @@ bool TakeJournalIntoRun(int aFolder, const std::string& aJournal, uint64_t aOldO
     if (status.st_dev == folder.st_dev) {
         if (FsLinkat(TStep::UndoKeep, aFolder, aJournal.c_str(), run.Get(), name.c_str(), 0) != 0)
             return false;
-        // What it holds of the new content is not needed any more.
-        ::fallocate(journal.Get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0,
-                    static_cast<off_t>(aOldOffset));
-        ::fsync(journal.Get());
         ::fsync(run.Get());
         return true;
     }
@@ -426,6 +468,13 @@ bool TakeJournalIntoRun(int aFolder, const std::string& aJournal, uint64_t aOldO
         return false;
     ::fsync(run.Get());
     return true;
+}
+
+void GiveBackNewContent(int aJournal, uint64_t aOldOffset)
+{
+    ::fallocate(aJournal, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0,
+                static_cast<off_t>(aOldOffset));
+    ::fsync(aJournal);
 }
 
 void KeepForUndo(TUndoNote& aNote, const std::string& aPath, int aOld, uint64_t aOldSize, int aNew)
@@ -483,6 +532,22 @@ void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile,
     aNote.NotKept = aNote.Entry < 0 && why.empty()
                         ? Printf(_("cannot record it for undoing: %s"), SystemText(errno).c_str())
                         : why;
+}
+
+void NotTakenForUndo(TUndoNote& aNote, int aErrno)
+{
+    if (aNote.Entry < 0)
+        return;
+    VoidForUndo(aNote);
+    aNote.NotKept = Printf(_("cannot keep its old content: %s"), SystemText(aErrno).c_str());
+}
+
+void UnflushedForUndo(TUndoNote& aNote, int aErrno)
+{
+    if (aNote.Entry < 0)
+        return;
+    VoidForUndo(aNote);
+    aNote.NotKept = Printf(_("cannot record it for undoing: %s"), SystemText(aErrno).c_str());
 }
 
 void VoidForUndo(TUndoNote& aNote)

@@ -85,6 +85,13 @@ public:
     // The entry aIndex's file was not replaced after all: it goes.
     void Void(long aIndex);
 
+    // While deferred, the links of KeepFile and the entries of Record are
+    // not flushed one by one: FlushDeferred flushes the record and the
+    // run's folder once for all of them, and must come before any of their
+    // files is replaced. Returns 0, or the errno of a flush that failed.
+    void DeferFlushes(bool aDefer) { fDefer = aDefer; }
+    int FlushDeferred();
+
     size_t Entries() const { return fEntries; }
     bool KeptAny() const { return fLive > 0; }
     const std::string& Id() const { return fId; }
@@ -104,6 +111,8 @@ private:
     TUniqueFd fFolder;
     TUniqueFd fRecord;
     size_t fEntries = 0;
+    bool fDefer = false;
+    bool fUnflushed = false; // links or entries made while deferred
     size_t fLive = 0;        // entries not voided
     uint64_t fKeptBytes = 0; // this run's
     uint64_t fBudget = 0;    // what all runs may keep
@@ -133,14 +142,24 @@ void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile,
                           int aJournalFolder, uint64_t aOldOffset);
 // The entry's file was not replaced after all.
 void VoidForUndo(TUndoNote& aNote);
+// The deferred flush of the entry's keeping failed (aErrno): the file goes
+// on without a way back, and says so.
+void UnflushedForUndo(TUndoNote& aNote, int aErrno);
 
 // Takes a rewrite's journal aJournal in aFolder, whose old content starts
 // at aOldOffset, into the folder of the run aRunId as entry aIndex's kept
 // content (a link where both are on one file system, else a copy of its
-// old content); the new content in it is given back. Best effort: false
-// where the run is gone or it cannot be taken.
+// old content). Best effort: false where the run is gone or it cannot be
+// taken.
 bool TakeJournalIntoRun(int aFolder, const std::string& aJournal, uint64_t aOldOffset,
                         uint64_t aOldSize, const std::string& aRunId, size_t aIndex);
+// Gives back the new content a journal taken into a run holds (before
+// aOldOffset): only once the journal's name beside the file is gone, as a
+// journal found there again is finished from that content.
+void GiveBackNewContent(int aJournal, uint64_t aOldOffset);
+// The rewrite's journal could not be taken into the run (aErrno): the file
+// is rewritten without a way back, and says so.
+void NotTakenForUndo(TUndoNote& aNote, int aErrno);
 
 // A run that can be undone.
 struct TUndoableRun {

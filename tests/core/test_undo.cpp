@@ -8,7 +8,9 @@
 #include "undo.h"
 
 #include <sys/xattr.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -216,6 +218,32 @@ TEST_F(Undo, KeepsWithinTheBudgetAndNothingForNothing)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(UndoFolder()),
                             std::filesystem::directory_iterator()),
               runs);
+}
+
+// A run killed between keeping a file and recording it leaves the file
+// linked in its folder; letting that run go later changes the file's status
+// time, which must not make the run that lets it go take the file for
+// changed while converting.
+TEST_F(Undo, LettingAnOldRunGoLeavesTheFilesOfTheNewOneAsRead)
+{
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        WriteFile(fDir / name, Text(100) + name);
+    // As many runs as are kept: the next lets the oldest go.
+    for (int i = 0; i < 10; ++i) {
+        WriteFile(fDir / "other.txt", Text(10));
+        ASSERT_FALSE(Run({"other.txt"}).UndoRunId.empty());
+    }
+    std::vector<std::string> runs;
+    for (const auto& entry : std::filesystem::directory_iterator(UndoFolder()))
+        runs.push_back(entry.path().filename());
+    std::sort(runs.begin(), runs.end());
+    ASSERT_EQ(::link((fDir / "c.txt").c_str(), (UndoFolder() + "/" + runs[0] + "/orphan").c_str()),
+              0);
+    ::usleep(20000); // past the status clock's tick: the unlink shows
+    const TBatchResult result = Run({"a.txt", "b.txt", "c.txt"});
+    for (const TFileOutcome& file : result.Files)
+        EXPECT_FALSE(file.Conversion.Failed()) << file.FileName << ": " << file.Conversion.Failure;
+    EXPECT_FALSE(std::filesystem::exists(UndoFolder() + "/" + runs[0])) << "let go";
 }
 
 // The kept contents are the user's alone.
