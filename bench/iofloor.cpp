@@ -48,42 +48,53 @@ void WriteAll(int aFd, const char* aData, size_t aSize)
     }
 }
 
+// The next bytes of aFd, at most aSize; 0 at its end.
+size_t ReadSome(int aFd, char* aData, size_t aSize)
+{
+    for (;;) {
+        const ssize_t got = ::read(aFd, aData, aSize);
+        if (got >= 0)
+            return static_cast<size_t>(got);
+        if (errno != EINTR)
+            Fail("read");
+    }
+}
+
+// Flushes aOut, the temporary aTemporary, renames it over aPath and flushes
+// its folder.
+void PutInPlace(int aOut, const std::string& aTemporary, const std::string& aPath)
+{
+    if (::fsync(aOut) != 0)
+        Fail("fsync");
+    ::close(aOut);
+    if (::rename(aTemporary.c_str(), aPath.c_str()) != 0)
+        Fail("rename");
+    const std::string folder =
+        aPath.find('/') == std::string::npos ? "." : aPath.substr(0, aPath.rfind('/') + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 // Reads aPath whole and puts the same bytes back durably by rename.
 void DurablyRewrite(const std::string& aPath)
 {
-    const std::string folder =
-        aPath.find('/') == std::string::npos ? "." : aPath.substr(0, aPath.rfind('/') + 1);
     const std::string temporary = aPath + ".iofloor";
     std::string content;
     const int in = ::open(aPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         Fail(aPath);
     char piece[65536];
-    for (;;) {
-        const ssize_t got = ::read(in, piece, sizeof piece);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            Fail("read");
-        if (got == 0)
-            break;
-        content.append(piece, static_cast<size_t>(got));
-    }
+    while (const size_t got = ReadSome(in, piece, sizeof piece))
+        content.append(piece, got);
     ::close(in);
     const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0)
         Fail(temporary);
     WriteAll(out, content.data(), content.size());
-    if (::fsync(out) != 0)
-        Fail("fsync");
-    ::close(out);
-    if (::rename(temporary.c_str(), aPath.c_str()) != 0)
-        Fail("rename");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    PutInPlace(out, temporary, aPath);
 }
 
 } // namespace
@@ -101,8 +112,6 @@ int main(int argc, char** argv)
     }
     const std::string path = argv[1];
     const unsigned long long total = std::strtoull(argv[2], nullptr, 10);
-    const std::string folder =
-        path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
     const std::string temporary = path + ".iofloor";
 
     const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -131,15 +140,8 @@ int main(int argc, char** argv)
             written += size;
         }
     };
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.get(), kPiece);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            Fail("read");
-        if (got == 0)
-            break;
-        have = static_cast<size_t>(got);
+    while (const size_t got = ReadSome(in, buffer.get(), kPiece)) {
+        have = got; // kept after the end, to write the rest from
         read += have;
         // As a conversion writes: the output in step with the input.
         writeUpTo(inputSize ? static_cast<unsigned long long>(
@@ -150,15 +152,6 @@ int main(int argc, char** argv)
     }
     writeUpTo(total);
     ::close(in);
-    if (::fsync(out) != 0)
-        Fail("fsync");
-    ::close(out);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        Fail("rename");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    PutInPlace(out, temporary, path);
     return 0;
 }

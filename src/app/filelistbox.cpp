@@ -183,14 +183,7 @@ bool TFileListBox::AddFile(const std::string& aFileName)
         scrollTo(ViewIndex(row, kFileColumn));
         return false;
     }
-    const TEntryId id =
-        fModel->Append(aFileName, QString::fromStdU16String(trovane::FromLocal(aFileName)));
-    if (!identity.Inode.empty())
-        fByInode.emplace(identity.Inode, id);
-    fByPath.emplace(identity.Path, id);
-    fKeys.emplace(id, TKeys{std::move(identity.Inode), std::move(identity.Path)});
-    Recheck({fModel->rowCount() - 1}, false);
-    return true;
+    return AddFiles({aFileName}, false) == 1;
 }
 
 int TFileListBox::AddFiles(const std::vector<std::string>& aFileNames, bool aUncheckBinary)

@@ -164,21 +164,6 @@ int TFileListModel::RowOf(TEntryId aId) const
                                                        : -1;
 }
 
-TEntryId TFileListModel::Append(std::string aFileName, QString aPath)
-{
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    TListEntry entry;
-    entry.Id = ++fLastId;
-    entry.FileName = std::move(aFileName);
-    entry.Path = std::move(aPath);
-    fEntries.push_back(std::move(entry));
-    endInsertRows();
-    ++fChecked;
-    emit CheckedCountChanged(fChecked);
-    return fLastId;
-}
-
 TEntryId TFileListModel::AppendAll(std::vector<std::pair<std::string, QString>> aFiles)
 {
     if (aFiles.empty())
@@ -201,12 +186,7 @@ TEntryId TFileListModel::AppendAll(std::vector<std::pair<std::string, QString>> 
 
 void TFileListModel::Change(int aRow, const std::function<void(TListEntry&)>& aChange)
 {
-    TListEntry& entry = fEntries.at(static_cast<size_t>(aRow));
-    const bool checked = entry.Checked;
-    aChange(entry);
-    emit dataChanged(index(aRow, 0), index(aRow, kColumnCount - 1));
-    if (entry.Checked != checked)
-        Recount();
+    ChangeRows({aRow}, [&aChange](TListEntry& aEntry, size_t) { aChange(aEntry); });
 }
 
 void TFileListModel::ChangeRows(const std::vector<int>& aRows,

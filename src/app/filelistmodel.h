@@ -64,7 +64,6 @@ public:
     // The id the last entry added got; the next gets the one after.
     TEntryId LastId() const { return fLastId; }
 
-    TEntryId Append(std::string aFileName, QString aPath);
     // Appends a checked entry for each of aFiles (its name, and its path as
     // shown), told to the views at once; the id of the first (the others
     // follow it).

@@ -46,21 +46,6 @@ std::string EntryName(const std::string& aFolderPath, const std::string& aJourna
     return std::string(kIndexPrefix) + hex;
 }
 
-std::vector<std::string> Names(int aFolder, bool (*aWanted)(std::string_view))
-{
-    std::vector<std::string> names;
-    TUniqueFd listing = OpenFolderForReading(aFolder);
-    DIR* entries = listing ? ::fdopendir(listing.Get()) : nullptr;
-    if (!entries)
-        return names;
-    listing.Release(); // closedir closes it
-    while (const dirent* entry = ::readdir(entries))
-        if (aWanted(entry->d_name))
-            names.emplace_back(entry->d_name);
-    ::closedir(entries);
-    return names;
-}
-
 } // namespace
 
 std::string JournalName(uint64_t aInode)
@@ -90,9 +75,25 @@ std::optional<uint64_t> JournalInode(std::string_view aName)
     return std::nullopt;
 }
 
+std::vector<std::string> FolderNames(int aFolder, bool (*aWanted)(std::string_view))
+{
+    std::vector<std::string> names;
+    TUniqueFd listing = OpenFolderForReading(aFolder);
+    DIR* entries = listing ? ::fdopendir(listing.Get()) : nullptr;
+    if (!entries)
+        return names;
+    listing.Release(); // closedir closes it
+    while (const dirent* entry = ::readdir(entries))
+        if (aWanted(entry->d_name))
+            names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return names;
+}
+
 std::vector<std::string> JournalNames(int aFolder)
 {
-    return Names(aFolder, [](std::string_view aName) { return JournalInode(aName).has_value(); });
+    return FolderNames(aFolder,
+                       [](std::string_view aName) { return JournalInode(aName).has_value(); });
 }
 
 bool AddIndexEntry(const std::string& aFolderPath, const std::string& aJournal)
@@ -138,7 +139,7 @@ void RemoveIndexEntry(const std::string& aFolderPath, const std::string& aJourna
 std::vector<TIndexEntry> IndexEntries(int aStateFolder)
 {
     std::vector<TIndexEntry> entries;
-    for (const std::string& name : Names(aStateFolder, [](std::string_view aName) {
+    for (const std::string& name : FolderNames(aStateFolder, [](std::string_view aName) {
              return aName.size() == kIndexPrefix.size() + 16 &&
                     aName.substr(0, kIndexPrefix.size()) == kIndexPrefix;
          })) {

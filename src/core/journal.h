@@ -40,6 +40,8 @@ std::string StateJournalName(uint64_t aDevice, uint64_t aInode);
 std::optional<uint64_t> JournalInode(std::string_view aName);
 // The journals in aFolder, by name.
 std::vector<std::string> JournalNames(int aFolder);
+// The names in aFolder that aWanted takes; none where it cannot be read.
+std::vector<std::string> FolderNames(int aFolder, bool (*aWanted)(std::string_view));
 
 // The index of pending journals in the state folder: one entry per
 // journal, naming its folder's path and its name there.

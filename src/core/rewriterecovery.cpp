@@ -47,17 +47,9 @@ std::string SystemText(int aErrno)
 
 std::vector<std::string> LegacyNames(int aFolder)
 {
-    std::vector<std::string> names;
-    TUniqueFd listing = OpenFolderForReading(aFolder);
-    DIR* entries = listing ? ::fdopendir(listing.Get()) : nullptr;
-    if (!entries)
-        return names;
-    listing.Release(); // closedir closes it
-    while (const dirent* entry = ::readdir(entries))
-        if (std::string_view(entry->d_name).substr(0, kLegacyPrefix.size()) == kLegacyPrefix)
-            names.emplace_back(entry->d_name);
-    ::closedir(entries);
-    return names;
+    return FolderNames(aFolder, [](std::string_view aName) {
+        return aName.substr(0, kLegacyPrefix.size()) == kLegacyPrefix;
+    });
 }
 
 // A folder by its absolute path, one name at a time, so that a path longer

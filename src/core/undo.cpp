@@ -477,40 +477,15 @@ void GiveBackNewContent(int aJournal, uint64_t aOldOffset)
     ::fsync(aJournal);
 }
 
-void KeepForUndo(TUndoNote& aNote, const std::string& aPath, int aOld, uint64_t aOldSize, int aNew)
-{
-    if (!aNote.Run)
-        return;
-    TUndoEntry entry;
-    entry.Path = aPath;
-    struct stat after {};
-    ::fstat(aNew, &after);
-    entry.Device = after.st_dev;
-    entry.Inode = after.st_ino;
-    entry.NewSize = aNote.NewSize;
-    entry.NewHash = aNote.NewHash;
-    entry.OldSize = aOldSize;
-    entry.OldHash = aNote.OldHash;
-    std::string why = aNote.Run->Fits(aOldSize);
-    if (why.empty())
-        entry.Kept = aNote.Run->KeepFile(aOld, aOldSize, true, why);
-    entry.NotKept = why;
-    aNote.Entry = aNote.Run->Record(entry);
-    aNote.NotKept = aNote.Entry < 0 && why.empty()
-                        ? Printf(_("cannot record it for undoing: %s"), SystemText(errno).c_str())
-                        : why;
-}
+namespace {
 
-void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile, uint64_t aOldSize,
-                          int aJournalFolder, uint64_t aOldOffset)
+// The entry of the file that will be aFile (its device and inode) once
+// the run has replaced content of aOldSize bytes.
+TUndoEntry EntryFor(const TUndoNote& aNote, const std::string& aPath, int aFile, uint64_t aOldSize)
 {
-    if (!aNote.Run)
-        return;
     TUndoEntry entry;
     entry.Path = aPath;
     struct stat file {};
-    struct stat journal {};
-    struct stat run {};
     ::fstat(aFile, &file);
     entry.Device = file.st_dev;
     entry.Inode = file.st_ino;
@@ -518,20 +493,51 @@ void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile,
     entry.NewHash = aNote.NewHash;
     entry.OldSize = aOldSize;
     entry.OldHash = aNote.OldHash;
+    return entry;
+}
+
+// Records aEntry, or why the file has no way back (aWhy, else the record's
+// failure).
+void RecordEntry(TUndoNote& aNote, TUndoEntry& aEntry, const std::string& aWhy)
+{
+    aEntry.NotKept = aWhy;
+    aNote.Entry = aNote.Run->Record(aEntry);
+    aNote.NotKept = aNote.Entry < 0 && aWhy.empty()
+                        ? Printf(_("cannot record it for undoing: %s"), SystemText(errno).c_str())
+                        : aWhy;
+}
+
+} // namespace
+
+void KeepForUndo(TUndoNote& aNote, const std::string& aPath, int aOld, uint64_t aOldSize, int aNew)
+{
+    if (!aNote.Run)
+        return;
+    TUndoEntry entry = EntryFor(aNote, aPath, aNew, aOldSize);
     std::string why = aNote.Run->Fits(aOldSize);
+    if (why.empty())
+        entry.Kept = aNote.Run->KeepFile(aOld, aOldSize, true, why);
+    RecordEntry(aNote, entry, why);
+}
+
+void RecordJournalForUndo(TUndoNote& aNote, const std::string& aPath, int aFile, uint64_t aOldSize,
+                          int aJournalFolder, uint64_t aOldOffset)
+{
+    if (!aNote.Run)
+        return;
+    TUndoEntry entry = EntryFor(aNote, aPath, aFile, aOldSize);
+    const std::string why = aNote.Run->Fits(aOldSize);
     if (why.empty()) {
         entry.Kept = aNote.Run->JournalNameFor(aNote.Run->Entries());
         // Linked in whole where it can be, or its old content copied out.
+        struct stat journal {};
+        struct stat run {};
         const bool linked = ::fstat(aJournalFolder, &journal) == 0 &&
                             ::fstat(aNote.Run->Folder(), &run) == 0 && journal.st_dev == run.st_dev;
         entry.KeptOffset = linked ? aOldOffset : 0;
         aNote.Run->Count(aOldSize);
     }
-    entry.NotKept = why;
-    aNote.Entry = aNote.Run->Record(entry);
-    aNote.NotKept = aNote.Entry < 0 && why.empty()
-                        ? Printf(_("cannot record it for undoing: %s"), SystemText(errno).c_str())
-                        : why;
+    RecordEntry(aNote, entry, why);
 }
 
 void NotTakenForUndo(TUndoNote& aNote, int aErrno)

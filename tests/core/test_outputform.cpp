@@ -9,6 +9,7 @@
 #include "outputform.h"
 #include "policies.h"
 #include "targets.h"
+#include "outputforms.h"
 #include "testutil.h"
 #include "transcode.h"
 
@@ -19,7 +20,9 @@
 #include <optional>
 
 using namespace trovane;
+using testutil::FormName;
 using testutil::Hex;
+using testutil::IcuOnly;
 using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::ToHex;
@@ -103,23 +106,6 @@ const TargetForm kTargetForms[] = {
 
 const TOutputForm kForms[] = {{true, kCRLF},  {true, kLF},  {true, kKeep},
                               {false, kCRLF}, {false, kLF}, {false, kKeep}};
-
-std::string FormName(const TOutputForm& aForm)
-{
-    return std::string(aForm.LineEnds == kCRLF ? "CR LF"
-                       : aForm.LineEnds == kLF ? "LF"
-                                               : "kept") +
-           (aForm.Mark ? ", mark" : ", no mark");
-}
-
-// ICU's path alone while it lives.
-class IcuOnly {
-public:
-    IcuOnly() { SetOnePassConversion(false); }
-    ~IcuOnly() { SetOnePassConversion(true); }
-    IcuOnly(const IcuOnly&) = delete;
-    IcuOnly& operator=(const IcuOnly&) = delete;
-};
 
 TEST(OutputForm, EveryTextToEveryTargetInEveryForm)
 {

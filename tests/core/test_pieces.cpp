@@ -10,6 +10,7 @@
 #include "transcode.h"
 #include "policies.h"
 #include "randomtext.h"
+#include "outputforms.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include <random>
 
 using namespace trovane;
+using testutil::FormName;
 using testutil::Hex;
+using testutil::IcuOnly;
 using testutil::ReadFile;
 using testutil::TempDir;
 using testutil::ToHex;
@@ -93,29 +96,12 @@ Outcome Transcode(const std::string& aSource, int aTarget, const TEncoding* aAns
     return outcome;
 }
 
-std::string FormName(const TOutputForm& aForm)
-{
-    return std::string(aForm.LineEnds == TLineEnds::CRLF ? "CR LF"
-                       : aForm.LineEnds == TLineEnds::LF ? "LF"
-                                                         : "kept line ends") +
-           (aForm.Mark ? ", mark" : ", no mark");
-}
-
 std::string Where(size_t aSource, int aTarget, int aAnsi, const TOutputForm& aForm = {})
 {
     return "source " + std::to_string(aSource) + " (" + Sources()[aSource].summary + "), target " +
            (aTarget == kNoTarget ? std::string("none") : std::string(TargetName(aTarget))) +
            ", ANSI " + std::to_string(aAnsi) + ", " + FormName(aForm);
 }
-
-// ICU's path alone, for the life of the object.
-class IcuOnly {
-public:
-    IcuOnly() { SetOnePassConversion(false); }
-    ~IcuOnly() { SetOnePassConversion(true); }
-    IcuOnly(const IcuOnly&) = delete;
-    IcuOnly& operator=(const IcuOnly&) = delete;
-};
 
 // The common pairs are converted in one pass, the others through ICU; both
 // must give the same whole, and in pieces, in every output form.
