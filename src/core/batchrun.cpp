@@ -3,6 +3,7 @@
 #include "FilesUnit.h"
 #include "errors.h"
 #include "foldersync.h"
+#include "orderedpool.h"
 #include "reportfile.h"
 #include "rewriterecovery.h"
 #include "undo.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <unordered_map>
 
 namespace trovane {
@@ -110,6 +112,40 @@ void FailUnflushed(const std::vector<TFolderFlushFailure>& aFailures, TBatchResu
         outcome.Conversion.Reason = error.Reason();
         outcome.Conversion.Errno = error.Errno();
     }
+}
+
+// A file read and its new content written beside it, not yet in place;
+// no conversion where a stop came first (the file is untouched). What was
+// done to other files on the way is told when the run takes it, so that
+// notices come in list order.
+struct TStagedFile {
+    std::string FileName;
+    std::optional<TFileId> Id;
+    int64_t Size = 0; // as it was when the run gave it to a worker
+    std::unique_ptr<TStagedConversion> Conversion;
+    std::string Notices;
+};
+
+TStagedFile StageFile(const std::string& aFileName, const std::optional<TFileId>& aId,
+                      int64_t aSize, const TEncoding* aTarget, const TSourcePolicy& aPolicy,
+                      TConvertOptions aOptions, bool aTellNotices)
+{
+    TStagedFile file{aFileName, aId, aSize, nullptr, {}};
+    TRunControl* control = aOptions.Control;
+    if (control && control->FileStarting(aFileName, aSize))
+        return file;
+    std::ostringstream notices;
+    if (aTellNotices)
+        aOptions.Notices = &notices;
+    auto conversion = std::make_unique<TStagedConversion>(aFileName, aTarget, aPolicy, aOptions);
+    file.Notices = notices.str();
+    // A stop that came meanwhile leaves it as it was, and not listed.
+    if (control && control->Stopped())
+        return file;
+    file.Conversion = std::move(conversion);
+    if (control)
+        control->FileDone(aSize);
+    return file;
 }
 
 } // namespace
@@ -222,11 +258,6 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         aControl->RunStarting(files, bytes);
     }
     // The files staged and not yet committed, in list order (batchgroup.h).
-    struct TStagedFile {
-        std::string FileName;
-        std::optional<TFileId> Id;
-        std::unique_ptr<TStagedConversion> Conversion;
-    };
     std::vector<TStagedFile> staged;
     int64_t stagedBytes = 0;
     const auto listOutcome = [&](TFileOutcome aOutcome) {
@@ -259,42 +290,81 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
         staged.clear();
         stagedBytes = 0;
     };
+
+    // The next files are read and converted by the workers while the run
+    // commits those before them here, in list order. A group is committed
+    // while the next one is staged; no more than two groups' worth is held
+    // at once: each file holds a few descriptors, and its new content room
+    // on the disk.
     const size_t groupFiles = std::max<size_t>(aEnvironment.GroupFiles, 1);
+    const size_t heldAtMost = 2 * groupFiles;
+    TOrderedPool<TStagedFile> pool(aEnvironment.Workers ? aEnvironment.Workers
+                                                        : DefaultWorkerCount());
+    int64_t aheadBytes = 0; // of the files given to the workers, not yet taken
+    bool stopping = false;
+    // The oldest file staged by the workers, taken in list order; a file a
+    // stop left untouched ends the run there.
+    const auto takeNext = [&] {
+        TStagedFile file = pool.TakeNext();
+        aheadBytes -= std::max<int64_t>(file.Size, 0);
+        if (aEnvironment.Notices && !file.Notices.empty())
+            *aEnvironment.Notices << file.Notices << std::flush;
+        if (!file.Conversion) {
+            stopping = true;
+            return;
+        }
+        stagedBytes += std::max<int64_t>(file.Conversion->Result().Sizes.Value1, 0);
+        staged.push_back(std::move(file));
+        if (staged.size() >= groupFiles || stagedBytes >= kGroupBytes)
+            commitStaged();
+    };
+    const auto takeAll = [&] {
+        while (!stopping && pool.Pending() > 0)
+            takeNext();
+    };
+    size_t listed = 0; // the entries given to the workers or listed so far
     for (const TFileEntry& entry : aEntries) {
         if (!entry.Checked)
             continue;
-        if (aControl && aControl->FileStarting(entry.FileName, GetFileSize64(entry.FileName)))
+        if (stopping || (aControl && aControl->CheckStop()))
             break;
         int64_t size = 0;
         std::optional<TFileId> id = FileIdOf(entry.FileName, &size);
         if (met.Find(id)) {
             // Named before: the earlier entry is committed first, so that
             // this one finds the file as that one left it.
+            takeAll();
+            if (stopping)
+                break;
             commitStaged();
             id = FileIdOf(entry.FileName, &size);
+            if (const std::optional<size_t> first = met.Find(id)) {
+                if (aControl && aControl->FileStarting(entry.FileName, size))
+                    break;
+                listOutcome({entry.FileName, MetBefore(result.Files[*first].FileName, size)});
+                ++listed;
+                if (aControl)
+                    aControl->FileDone(size);
+                continue;
+            }
         }
-        if (const std::optional<size_t> first = met.Find(id)) {
-            listOutcome({entry.FileName, MetBefore(result.Files[*first].FileName, size)});
-            if (aControl)
-                aControl->FileDone();
-            continue;
-        }
+        met.Add(id, listed++);
         TConvertOptions options{aControl, &folderSyncs};
-        options.Notices = aEnvironment.Notices;
         options.Undo = undo.get();
         options.Form = aEnvironment.Form;
-        auto conversion = std::make_unique<TStagedConversion>(
-            entry.FileName, target ? target : ansi, PolicyFor(entry, aEnvironment), options);
-        if (aControl && aControl->Stopped())
-            break; // left as it was, and not listed; those staged before go in
-        met.Add(id, result.Files.size() + staged.size());
-        stagedBytes += std::max<int64_t>(conversion->Result().Sizes.Value1, 0);
-        staged.push_back({entry.FileName, id, std::move(conversion)});
-        if (aControl)
-            aControl->FileDone();
-        if (staged.size() >= groupFiles || stagedBytes >= kGroupBytes)
-            commitStaged();
+        pool.Add([=, name = entry.FileName, target = target ? target : ansi,
+                  policy = PolicyFor(entry, aEnvironment), tell = aEnvironment.Notices != nullptr] {
+            return StageFile(name, id, size, target, policy, options, tell);
+        });
+        aheadBytes += std::max<int64_t>(size, 0);
+        while (!stopping && pool.Pending() > 0 &&
+               (pool.NextReady() || pool.Pending() + staged.size() >= heldAtMost ||
+                aheadBytes + stagedBytes >= 2 * kGroupBytes))
+            takeNext();
     }
+    takeAll();
+    // After a stop, the files the workers are in are let go as they were.
+    pool.Close();
     commitStaged();
 
     FailUnflushed(folderSyncs.SyncAll(), result);

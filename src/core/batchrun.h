@@ -56,6 +56,11 @@ struct TBatchEnvironment {
     // How many files are flushed together and then committed, at most
     // (batchgroup.h); 1: each file on its own.
     size_t GroupFiles = kGroupFiles;
+    // How many threads read and convert the next files while the run puts
+    // the ones before in place; 0: as many as the machine has cores, at
+    // most 8 (orderedpool.h). With 1 each file is done on the run's own
+    // thread, one after another.
+    size_t Workers = 0;
 
     static std::tm LocalNow();
     // The executable's folder, then the user's state folder; only the

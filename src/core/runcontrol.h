@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace trovane {
 
@@ -24,10 +26,11 @@ struct TRunProgress {
 };
 
 // Handed to a run by a caller that wants to follow it and to be able to stop
-// it. The run calls OnProgress on its own thread when it starts a file and
-// after every piece of it. It looks at the stop request between files and
-// between pieces; a file it is inside of is then left exactly as it was,
-// since nothing is put in its place before its last piece is written.
+// it. The run calls OnProgress when it starts a file and after every piece
+// of it, on its own thread or on one of its workers (one call at a time).
+// It looks at the stop request between files and between pieces; a file it
+// is inside of is then left exactly as it was, since nothing is put in its
+// place before its last piece is written.
 class TRunControl {
 public:
     std::function<void(const TRunProgress&)> OnProgress;
@@ -36,47 +39,70 @@ public:
     void RequestStop() noexcept { fStopRequested.store(true); }
     bool StopRequested() const noexcept { return fStopRequested.load(); }
 
+    // Looks at the stop request: true when the run is to stop (and Stopped
+    // from then on).
+    bool CheckStop() noexcept
+    {
+        if (StopRequested())
+            fStopped.store(true);
+        return fStopped.load();
+    }
     // True once the run has ended early because a stop was asked for.
-    bool Stopped() const noexcept { return fStopped; }
-    const TRunProgress& Progress() const noexcept { return fProgress; }
+    bool Stopped() const noexcept { return fStopped.load(); }
+    TRunProgress Progress() const
+    {
+        const std::lock_guard lock(fMutex);
+        return fProgress;
+    }
 
-    // The run's own calls, on its thread.
+    // The run's own calls.
     void RunStarting(int aFilesCount, int64_t aBytesTotal = 0)
     {
+        const std::lock_guard lock(fMutex);
         fProgress = {0, aFilesCount, {}, 0, 0, 0, aBytesTotal};
     }
     // Before a file (aSize -1 when unknown): true when the run is to stop
-    // instead.
+    // instead. Where workers convert several files at once, the progress
+    // follows one of them to its end, then the next one to start.
     bool FileStarting(const std::string& aFileName, int64_t aSize)
     {
-        if (ShouldStop())
+        if (CheckStop())
             return true;
+        const std::lock_guard lock(fMutex);
+        if (fFollowing)
+            return false;
+        fFollowing = true;
+        fFollowed = std::this_thread::get_id();
         fProgress.FileName = aFileName;
         fProgress.FileBytesRead = 0;
         fProgress.FileSize = aSize > 0 ? aSize : 0;
         Report();
         return false;
     }
-    // After each piece of the file: true when the run is to stop.
+    // After each piece of a file: true when the run is to stop.
     bool PieceDone(int64_t aBytesRead)
     {
-        fProgress.FileBytesRead = aBytesRead;
-        Report();
-        return ShouldStop();
+        {
+            const std::lock_guard lock(fMutex);
+            if (Followed()) {
+                fProgress.FileBytesRead = aBytesRead;
+                Report();
+            }
+        }
+        return CheckStop();
     }
-    void FileDone()
+    // A file finished, of aSize bytes as FileStarting was told (-1: unknown).
+    void FileDone(int64_t aSize)
     {
+        const std::lock_guard lock(fMutex);
         ++fProgress.FilesDone;
-        fProgress.BytesDone += fProgress.FileSize;
+        fProgress.BytesDone += aSize > 0 ? aSize : 0;
+        if (Followed())
+            fFollowing = false;
     }
 
 private:
-    bool ShouldStop() noexcept
-    {
-        if (StopRequested())
-            fStopped = true;
-        return fStopped;
-    }
+    bool Followed() const { return fFollowing && fFollowed == std::this_thread::get_id(); }
     void Report() const
     {
         if (OnProgress)
@@ -84,8 +110,11 @@ private:
     }
 
     std::atomic<bool> fStopRequested{false};
-    bool fStopped = false;
+    std::atomic<bool> fStopped{false};
+    mutable std::mutex fMutex;
     TRunProgress fProgress;
+    bool fFollowing = false; // a file's pieces are told: those of fFollowed
+    std::thread::id fFollowed;
 };
 
 // Ends the conversion of a file when its run is stopped.

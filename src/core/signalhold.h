@@ -16,7 +16,6 @@ public:
     TSignalHold& operator=(const TSignalHold&) = delete;
 
 private:
-    struct sigaction fOld[3]{};
     sigset_t fOldMask{};
 };
 

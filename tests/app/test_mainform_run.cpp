@@ -179,6 +179,8 @@ private slots:
         WriteFile(dir / "c.txt", "last\n");
         TMainForm form;
         ListFiles(form, dir, {"a.txt", "big.txt", "c.txt"});
+        // One file after another, so that the stop comes inside big.txt.
+        form.RunController->Environment.Workers = 1;
         ShowActive(form);
         TRunHold hold(*form.RunController, [](const trovane::TRunProgress& aProgress) {
             return aProgress.FilesDone == 1 && aProgress.FileBytesRead > 0 &&

@@ -1,18 +1,23 @@
-// A batch commits its files by groups (batchgroup.h): every step of the
+// A batch commits its files by groups (batchgroup.h), staged one after
+// another or by several workers at once (orderedpool.h): every step of the
 // rename way failed or cut short by a kill at each of its calls, whichever
-// file of the group it is for, another program writing between two steps,
-// and Stop within a group. Each file is old or new, never torn; a failure
-// fails its own file alone; the files are put in place in list order; the
-// way back holds every file put in place; nothing is left beside the files
-// once the next run has looked.
+// file of the group and whichever worker it is for, another program writing
+// between two steps, the workers finishing in any order, and Stop within a
+// group. Each file is old or new, never torn; a failure fails its own file
+// alone; the files are put in place and listed in list order; the way back
+// holds every file put in place; nothing is left beside the files once the
+// next run has looked.
 #include "batchrun.h"
 #include "replacetest.h"
 #include "runcontrol.h"
 #include "undo.h"
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 using namespace replacetest;
 using testutil::ReadFile;
@@ -22,10 +27,11 @@ namespace {
 
 const std::vector<std::string> kNames = {"a.txt", "b.txt", "c.txt"};
 
-// Fails (aErrno) or kills (0) at the aNth call of aStep, once.
+// Fails (aErrno) or kills (0) at the aNth call of aStep, once, whichever
+// thread makes it.
 TFaultHook AtCall(TStep aStep, int aNth, int aErrno)
 {
-    auto calls = std::make_shared<int>(0);
+    auto calls = std::make_shared<std::atomic<int>>(0);
     return [=](TStep aNow) {
         if (aNow != aStep || ++*calls != aNth)
             return 0;
@@ -35,11 +41,13 @@ TFaultHook AtCall(TStep aStep, int aNth, int aErrno)
     };
 }
 
-class BatchGroups : public ReplaceTest {
+// The parameter: how many workers stage the files.
+class BatchGroups : public ReplaceTest, public testing::WithParamInterface<size_t> {
 protected:
     BatchGroups()
     {
         fEnvironment.WriteReport = false;
+        fEnvironment.Workers = GetParam();
         for (const std::string& name : kNames) {
             fOld[name] = Text(20 + static_cast<int>(fOld.size()) * 7) + name;
             fNew[name] = Converted(fOld[name], kUnicode);
@@ -75,7 +83,9 @@ protected:
         }
         Prepare();
         std::map<TStep, int> calls;
+        std::mutex mutex;
         SetFaultHook([&](TStep aStep) {
+            const std::lock_guard lock(mutex);
             ++calls[aStep];
             return 0;
         });
@@ -114,6 +124,10 @@ protected:
         EXPECT_EQ(fDir.Names(), names) << "no debris beside the files";
     }
 
+    // Whether the files are staged one after another, in list order, so
+    // that the nth call of a step made once per file is for the nth file.
+    bool InOrder() const { return GetParam() == 1; }
+
     TBatchEnvironment fEnvironment;
     bool fLinked = false;
     std::map<std::string, std::string> fOld;
@@ -137,7 +151,7 @@ bool FailureSendsInPlace(TStep aStep)
            aStep == TStep::TempAcl || aStep == TStep::TempXattr || aStep == TStep::TempMode;
 }
 
-TEST_F(BatchGroups, EveryCallOfEveryStepFailsItsOwnFileAlone)
+TEST_P(BatchGroups, EveryCallOfEveryStepFailsItsOwnFileAlone)
 {
     for (const bool linked : {false, true}) {
         fLinked = linked;
@@ -178,7 +192,9 @@ TEST_F(BatchGroups, EveryCallOfEveryStepFailsItsOwnFileAlone)
                         // the file it is made for.
                         if (!linked && count == static_cast<int>(kNames.size())) {
                             ASSERT_EQ(failed.size(), 1u);
-                            EXPECT_EQ(failed[0], static_cast<size_t>(nth - 1));
+                            if (InOrder()) {
+                                EXPECT_EQ(failed[0], static_cast<size_t>(nth - 1));
+                            }
                         }
                     }
                     ExpectNoDebris();
@@ -198,7 +214,7 @@ TEST_F(BatchGroups, EveryCallOfEveryStepFailsItsOwnFileAlone)
 // A kill at any call of any step: each file old or new, the new ones first
 // in list order, every new one with its way back, and no debris once the
 // next run has looked.
-TEST_F(BatchGroups, AKillAtEveryCallLeavesAPrefixConvertedAndNoDebris)
+TEST_P(BatchGroups, AKillAtEveryCallLeavesAPrefixConvertedAndNoDebris)
 {
     for (const bool linked : {false, true}) {
         fLinked = linked;
@@ -233,7 +249,7 @@ TEST_F(BatchGroups, AKillAtEveryCallLeavesAPrefixConvertedAndNoDebris)
 
 // Another program writes a file of the group between two steps of the
 // commit: that file keeps its write and fails, the others are converted.
-TEST_F(BatchGroups, AFileChangedWhileItsGroupCommitsKeepsTheOtherWrite)
+TEST_P(BatchGroups, AFileChangedWhileItsGroupCommitsKeepsTheOtherWrite)
 {
     for (const TStep step : {TStep::TempSync, TStep::LockExclusive, TStep::UndoRecord,
                              TStep::Exchange, TStep::UndoKeep}) {
@@ -262,8 +278,9 @@ TEST_F(BatchGroups, AFileChangedWhileItsGroupCommitsKeepsTheOtherWrite)
 
 // A stop before any file of a run in groups of two: the files staged before
 // it are put in place and listed, the one it stops and those after are
-// untouched, and no temporary is left.
-TEST_F(BatchGroups, StopWithinAGroupLeavesTheRestUntouched)
+// untouched, and no temporary is left. With several workers, the files
+// taken before the stop are a prefix of the list.
+TEST_P(BatchGroups, StopWithinAGroupLeavesTheRestUntouched)
 {
     fEnvironment.GroupFiles = 2;
     for (size_t stopAt = 0; stopAt <= kNames.size(); ++stopAt) {
@@ -276,17 +293,73 @@ TEST_F(BatchGroups, StopWithinAGroupLeavesTheRestUntouched)
                 control.RequestStop();
         };
         const TBatchResult result = Run(&control);
-        EXPECT_EQ(result.Stopped, stopAt < kNames.size());
-        ASSERT_EQ(result.Files.size(), stopAt);
+        const size_t listed = result.Files.size();
+        if (InOrder()) {
+            EXPECT_EQ(result.Stopped, stopAt < kNames.size());
+            EXPECT_EQ(listed, stopAt);
+        } else {
+            EXPECT_EQ(result.Stopped, listed < kNames.size());
+        }
         const std::vector<bool> isNew = NewFiles();
         for (size_t i = 0; i < kNames.size(); ++i) {
-            EXPECT_EQ(isNew[i], i < stopAt) << kNames[i];
-            if (i < stopAt) {
+            EXPECT_EQ(isNew[i], i < listed) << kNames[i];
+            if (i < listed) {
+                EXPECT_EQ(result.Files[i].FileName, fDir / kNames[i]);
                 EXPECT_FALSE(result.Files[i].Conversion.Failed());
             }
         }
         EXPECT_EQ(fDir.Names(), kNames) << "no temporary left";
     }
 }
+
+// The workers finish in another order than the list's: the first file to
+// begin waits until the others have written theirs. The files are still put
+// in place and listed in list order.
+TEST_P(BatchGroups, AnyOrderOfFinishingListsInListOrder)
+{
+    if (InOrder())
+        GTEST_SKIP() << "one worker finishes in list order";
+    fEnvironment.Workers = kNames.size();
+    const testutil::TempDir reports;
+    fEnvironment.WriteReport = true;
+    fEnvironment.ReportFolders = {reports.Path()};
+    Prepare();
+    std::mutex mutex;
+    std::condition_variable written;
+    int begun = 0;
+    int writes = 0;
+    bool waited = false;
+    SetFaultHook([&](TStep aStep) {
+        std::unique_lock lock(mutex);
+        if (aStep == TStep::TempCreate && begun++ == 0)
+            waited = written.wait_for(lock, std::chrono::seconds(20), [&] {
+                return writes >= static_cast<int>(kNames.size()) - 1;
+            });
+        if (aStep == TStep::TempWrite) {
+            ++writes;
+            written.notify_all();
+        }
+        return 0;
+    });
+    const TBatchResult result = Run();
+    SetFaultHook({});
+    EXPECT_TRUE(waited) << "the others finished first";
+    ASSERT_EQ(result.Files.size(), kNames.size());
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        EXPECT_EQ(result.Files[i].FileName, fDir / kNames[i]);
+        EXPECT_FALSE(result.Files[i].Conversion.Failed());
+        EXPECT_EQ(ReadFile(fDir / kNames[i]), fNew[kNames[i]]);
+    }
+    const std::string report = ReadFile(result.ReportPath);
+    EXPECT_LT(report.find("a.txt\t"), report.find("b.txt\t"));
+    EXPECT_LT(report.find("b.txt\t"), report.find("c.txt\t"));
+    ExpectNoDebris();
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, BatchGroups, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<size_t>& aInfo) {
+                             return aInfo.param == 1 ? std::string("OneAfterAnother")
+                                                     : std::to_string(aInfo.param) + "Workers";
+                         });
 
 } // namespace

@@ -20,6 +20,8 @@ protected:
         fEnvironment.Ansi = TEncoding::GetEncoding(cpWindows1252);
         fEnvironment.DateTexts = TDateTexts::FromFormats("%d.%m.%Y", "%H:%M:%S");
         fEnvironment.ReportFolders = {fDir / "reports"};
+        // One file after another: what is told comes in one order.
+        fEnvironment.Workers = 1;
         WriteFile(fDir / "a.txt", "first\n");
         WriteFile(fDir / "big.txt", std::string(4500, 'x') + "\n");
         WriteFile(fDir / "c.txt", "third\n");
