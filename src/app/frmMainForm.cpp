@@ -55,8 +55,6 @@ QString Title()
     return QString::fromStdU16String(trovane::kApplicationTitle);
 }
 
-const char* const kTag = "Tag";
-
 // Start enabled or not once files have been added, however the adding ends.
 class TRefreshAfter {
 public:
@@ -168,11 +166,10 @@ void TMainForm::CreateControls()
     PopupMenu1->addSeparator();
     UndoLastRun1 = PopupMenu1->addAction(tr("Undo Last Run..."));
     connect(UndoLastRun1, &QAction::triggered, this, &TMainForm::UndoLastRun1Click);
-    int tag = 0;
-    for (QAction* item : {CheckAll1, UncheckAll1, Invert1, Clear1}) {
-        item->setProperty(kTag, tag++);
-        connect(item, &QAction::triggered, this, &TMainForm::Clear1Click);
-    }
+    connect(CheckAll1, &QAction::triggered, this, &TMainForm::CheckAll1Click);
+    connect(UncheckAll1, &QAction::triggered, this, &TMainForm::UncheckAll1Click);
+    connect(Invert1, &QAction::triggered, this, &TMainForm::Invert1Click);
+    connect(Clear1, &QAction::triggered, this, &TMainForm::Clear1Click);
 
     setTabOrder(btnAddFiles, CheckListBox1);
     setTabOrder(CheckListBox1, FilterBox1);
@@ -400,22 +397,28 @@ void TMainForm::btnExitClick()
     close();
 }
 
+void TMainForm::CheckAll1Click()
+{
+    CheckListBox1->SetAllChecked([](bool) { return true; });
+}
+
+void TMainForm::UncheckAll1Click()
+{
+    CheckListBox1->SetAllChecked([](bool) { return false; });
+}
+
+void TMainForm::Invert1Click()
+{
+    CheckListBox1->SetAllChecked([](bool aChecked) { return !aChecked; });
+}
+
 void TMainForm::Clear1Click()
 {
-    const QObject* item = sender();
-    switch (item ? item->property(kTag).toInt() : -1) {
-    case 0: CheckListBox1->SetAllChecked([](bool) { return true; }); break;
-    case 1: CheckListBox1->SetAllChecked([](bool) { return false; }); break;
-    case 2: CheckListBox1->SetAllChecked([](bool aChecked) { return !aChecked; }); break;
-    case 3:
-        if (!ClearConfirmed(this, CheckListBox1->count(), CheckListBox1->HasResults()))
-            break;
-        ListChanged();
-        CheckListBox1->Clear();
-        RefreshControls();
-        break;
-    default: break;
-    }
+    if (!ClearConfirmed(this, CheckListBox1->count(), CheckListBox1->HasResults()))
+        return;
+    ListChanged();
+    CheckListBox1->Clear();
+    RefreshControls();
 }
 
 // Esc presses Exit, as in a dialog: it arrives here only when the focused
@@ -458,7 +461,9 @@ void TMainForm::WMDropFiles(const QMimeData* aData)
         // The path's own bytes, also where they are not valid UTF-8.
         const std::string path =
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
-        if (!trovane::IsDirectory(path))
+        // A folder comes in through "Add Folder..."; a name that leads
+        // nowhere adds nothing.
+        if (trovane::PathKind(path) == trovane::TPathKind::Other)
             AddFile(path);
     }
 }

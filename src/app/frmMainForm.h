@@ -103,7 +103,11 @@ public slots:
     // Starts a run; during one, stops it.
     void btnStartClick();
     void btnExitClick();
-    // The four list-menu commands, told apart by the sender's "Tag".
+    // The list menu's commands on every entry.
+    void CheckAll1Click();
+    void UncheckAll1Click();
+    void Invert1Click();
+    // Empties the list, asking first where results or many entries would go.
     void Clear1Click();
     void LinkLabel1LinkClick(const QString& aLink);
     void UndoLastRun1Click();

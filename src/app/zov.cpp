@@ -116,11 +116,9 @@ int TrovaneMain(int argc, char** argv)
     }
 
     TWindowStart start;
-    try {
-        EncodingIndexForArgument(FromLocal(line.Operands.back()), start.EncodingIndex);
-    } catch (const EConvertError& error) {
-        start.ArgumentError = error.what();
-    }
+    TEncodingIndex named = EncodingIndexForArgument(FromLocal(line.Operands.back()));
+    start.EncodingIndex = named.Index;
+    start.ArgumentError = std::move(named.Error);
     if (const std::string refusal = CheckEncodingArgument(line.Operands.back()).Refusal;
         !refusal.empty())
         return UsageError(refusal);

@@ -20,10 +20,12 @@ int64_t GetFileSize64(const std::string& aName)
     return static_cast<int64_t>(status.st_size);
 }
 
-bool IsDirectory(const std::string& aPath)
+TPathKind PathKind(const std::string& aPath)
 {
     struct stat status {};
-    return stat(aPath.c_str(), &status) != 0 || S_ISDIR(status.st_mode);
+    if (::stat(aPath.c_str(), &status) != 0)
+        return TPathKind::None;
+    return S_ISDIR(status.st_mode) ? TPathKind::Folder : TPathKind::Other;
 }
 
 std::string ExecutableFolder()
@@ -42,9 +44,7 @@ bool IsInstalledProgramFolder(const std::string& aFolder)
     const size_t slash = aFolder.rfind('/');
     if (slash == std::string::npos || aFolder.compare(slash + 1, std::string::npos, "bin") != 0)
         return false;
-    struct stat share {};
-    return ::stat((aFolder.substr(0, slash) + "/share").c_str(), &share) == 0 &&
-           S_ISDIR(share.st_mode);
+    return IsFolder(aFolder.substr(0, slash) + "/share");
 }
 
 namespace {

@@ -11,9 +11,14 @@ namespace trovane {
 // when there is no such file or it is a directory.
 int64_t GetFileSize64(const std::string& aName);
 
-// True when aPath is a directory, and also when it cannot be examined at
-// all (a path that does not exist counts as a directory).
-bool IsDirectory(const std::string& aPath);
+// What aPath leads to, symbolic links followed: nothing (it does not exist,
+// or cannot be looked at), a folder, or something else (a file, a device).
+enum class TPathKind { None, Folder, Other };
+TPathKind PathKind(const std::string& aPath);
+inline bool IsFolder(const std::string& aPath)
+{
+    return PathKind(aPath) == TPathKind::Folder;
+}
 
 // Creates aFolder and its parents where missing (mode 0700). Returns 0, or
 // the errno of the first that could not be made.

@@ -381,8 +381,12 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     const std::string name = ReportFileName(aEnvironment.Now(), texts, ansi);
     const TBytes bytes = TBytes(ansi->GetPreamble()) + ansi->GetBytes(JoinLines(report));
     for (const std::string& folder : aEnvironment.ReportFolders) {
+        if (const int error = MakeFolders(folder)) {
+            if (result.ReportError.empty())
+                result.ReportError = JoinPathFile({folder}, name) + ": " + SystemText(error);
+            continue;
+        }
         try {
-            MakeFolders(folder);
             result.ReportPath = CreateNewFile(folder, name, bytes);
             result.ReportError.clear();
             break;

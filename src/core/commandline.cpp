@@ -26,17 +26,19 @@ int WordIndex(std::u16string_view aWord)
 
 } // namespace
 
-int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar)
+TEncodingIndex EncodingIndexForArgument(std::u16string_view aArgument)
 {
-    aIndexSoFar = 0;
     const TText word = LowerStr(aArgument);
-    if (IsDigits(word))
-        aIndexSoFar = StrToInt(word);
-    else if (const int index = WordIndex(word); index >= 0)
-        aIndexSoFar = index;
-    else
-        aIndexSoFar = kUTF7Target;
-    return aIndexSoFar;
+    if (IsDigits(word)) {
+        try {
+            return {StrToInt(word), {}};
+        } catch (const EConvertError& error) {
+            return {0, error.what()};
+        }
+    }
+    if (const int index = WordIndex(word); index >= 0)
+        return {index, {}};
+    return {kUTF7Target, {}};
 }
 
 namespace {

@@ -15,9 +15,13 @@ namespace trovane {
 // The encoding index that the last argument names, after lower-casing:
 // all digits give their value ("03" is 3; outside 0-5 means none), the
 // words "-ansi", "-ascii", "-unicode", "-unicodebigendian" and "-utf-8"
-// their target, anything else UTF-7 (5). Throws EConvertError for digits
-// above 2147483647 and for the empty text; aIndexSoFar is then 0.
-int EncodingIndexForArgument(std::u16string_view aArgument, int& aIndexSoFar);
+// their target, anything else UTF-7 (5). Digits above 2147483647 and the
+// empty text name none: Error says why, and Index is 0 (ANSI).
+struct TEncodingIndex {
+    int Index = 0;
+    std::string Error;
+};
+TEncodingIndex EncodingIndexForArgument(std::u16string_view aArgument);
 
 // What the command line makes of its last argument, the encoding, as given
 // in the locale's character set. A word that surely means something else

@@ -12,6 +12,14 @@ std::string FileErrorMessage(const char* aWhat, const std::string& aPath, int aE
     return message;
 }
 
+std::string SystemText(int aErrno)
+{
+    std::string text = std::strerror(aErrno);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
 std::string Exception::Reason() const
 {
     std::string reason = fReason;

@@ -55,6 +55,9 @@ public:
     using Exception::Exception;
 };
 
+// The system's text for aErrno as a reason: "permission denied".
+std::string SystemText(int aErrno);
+
 // "Cannot open file "<path>". <system text>" and its siblings.
 std::string FileErrorMessage(const char* aWhat, const std::string& aPath, int aErrno);
 

@@ -26,8 +26,7 @@ void SetUpTranslations()
     if (program.empty())
         return; // the system's own folder, where an installation into /usr puts them
     std::string folder = program + "/locale";
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (!IsFolder(folder))
         folder = program + "/../share/locale";
     ::bindtextdomain(kTextDomain, folder.c_str());
 }

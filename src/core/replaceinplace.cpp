@@ -31,14 +31,6 @@ namespace {
 constexpr int kCopyAttempts = 3;
 constexpr size_t kTakeChunk = 1 << 20;
 
-std::string SystemText(int aErrno)
-{
-    std::string text = std::strerror(aErrno);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
-}
-
 // Errors of making a file in a folder that say the folder takes none.
 bool FolderTakesNone(int aErrno)
 {

@@ -1,5 +1,6 @@
 #include "rewriterecovery.h"
 
+#include "errors.h"
 #include "filelock.h"
 #include "fscalls.h"
 #include "journal.h"
@@ -36,14 +37,6 @@ namespace {
 // What older versions named their records in the state folder.
 constexpr std::string_view kLegacyPrefix = "rewrite-";
 constexpr const char* kForgetHint = "trovane --forget-interrupted removes it";
-
-std::string SystemText(int aErrno)
-{
-    std::string text = std::strerror(aErrno);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
-}
 
 std::vector<std::string> LegacyNames(int aFolder)
 {

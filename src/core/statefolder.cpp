@@ -12,16 +12,6 @@
 
 namespace trovane {
 
-namespace {
-
-bool IsFolder(const char* aPath)
-{
-    struct stat status {};
-    return ::stat(aPath, &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-} // namespace
-
 std::string TStatePlace::Shown() const
 {
     return Path == Label ? Path : Path + " (" + Label + ")";

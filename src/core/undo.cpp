@@ -191,14 +191,6 @@ int CopyBytes(int aFrom, int aTo, uint64_t aOffset, uint64_t aSize)
     return 0;
 }
 
-std::string SystemText(int aErrno)
-{
-    std::string text = std::strerror(aErrno);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
-}
-
 } // namespace
 
 std::string ContentHashOf(int aFd, long long aFrom, long long aLength)

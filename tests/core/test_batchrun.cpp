@@ -371,6 +371,19 @@ TEST_F(BatchRun, ReportGoesToTheNextFolderThatTakesIt)
         true);
     EXPECT_EQ(status, 0);
 
+    // A folder that cannot be made says why: not "no such file".
+    fEnvironment.ReportFolders = {locked + "/reports"};
+    const int told = RunInChild(
+        [&] {
+            const std::string error = RunBatch({}, 4, fEnvironment).ReportError;
+            return error ==
+                           locked + "/reports/zov-report-25.02.2014 08-38-24.txt: permission denied"
+                       ? 0
+                       : 1;
+        },
+        true);
+    EXPECT_EQ(told, 0);
+
     fEnvironment.ReportFolders = {"/proc/no-such-folder"};
     const TBatchResult result = RunBatch({}, 4, fEnvironment);
     EXPECT_TRUE(result.ReportPath.empty());

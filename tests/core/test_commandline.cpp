@@ -28,13 +28,13 @@ TEST(CommandLine, EncodingArgument)
         {u"2147483647", 2147483647},
     };
     for (const Case& c : cases) {
-        int soFar = -1;
-        EXPECT_EQ(EncodingIndexForArgument(c.argument, soFar), c.index) << ToUtf8(c.argument);
-        EXPECT_EQ(soFar, c.index);
+        const TEncodingIndex named = EncodingIndexForArgument(c.argument);
+        EXPECT_EQ(named.Index, c.index) << ToUtf8(c.argument);
+        EXPECT_EQ(named.Error, "");
     }
     for (const char16_t* bad : {u"99999999999", u"2147483648", u""}) {
-        int soFar = -1;
-        EXPECT_THROW(EncodingIndexForArgument(bad, soFar), EConvertError);
-        EXPECT_EQ(soFar, 0) << "the choice falls back to ANSI";
+        const TEncodingIndex named = EncodingIndexForArgument(bad);
+        EXPECT_NE(named.Error, "");
+        EXPECT_EQ(named.Index, 0) << "the choice falls back to ANSI";
     }
 }
