@@ -10,30 +10,34 @@ namespace trovane {
 void CommitTogether(const std::vector<TStagedConversion*>& aFiles, TUndoRun* aUndo,
                     TFolderSyncs& aFolderSyncs, size_t aFirstFile)
 {
-    // The new contents, flushed together.
+    // The last checks, and the old contents kept for the way back, first:
+    // one flush then makes durable the new contents and what was kept (on
+    // a journalling file system one commit carries all of them, where a
+    // flush before and another after would wait for two).
     std::vector<int> temporaries;
     std::vector<TStagedConversion*> flushed;
-    for (TStagedConversion* file : aFiles)
+    if (aUndo)
+        aUndo->DeferFlushes(true);
+    for (TStagedConversion* file : aFiles) {
+        file->Synced(0);
+        file->PrepareCommit();
         if (const int fd = file->TemporaryFd(); fd >= 0) {
             temporaries.push_back(fd);
             flushed.push_back(file);
         }
+    }
+    if (aUndo)
+        aUndo->DeferFlushes(false);
+
+    // The new contents, flushed together, then what was kept for them,
+    // before any file is replaced.
     const std::vector<int> errnos = FsFsyncTogether(TStep::TempSync, temporaries);
     for (size_t i = 0; i < flushed.size(); ++i)
         flushed[i]->Synced(errnos[i]);
-
-    // The last checks, and the old contents kept: one flush of the run's
-    // record and folder for the group, before any file is replaced.
     if (aUndo)
-        aUndo->DeferFlushes(true);
-    for (TStagedConversion* file : aFiles)
-        file->PrepareCommit();
-    if (aUndo) {
-        aUndo->DeferFlushes(false);
         if (const int error = aUndo->FlushDeferred())
             for (TStagedConversion* file : aFiles)
                 file->KeptUnflushed(error);
-    }
 
     for (size_t i = 0; i < aFiles.size(); ++i) {
         aFolderSyncs.ForFile(aFirstFile + i);

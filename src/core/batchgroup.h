@@ -1,10 +1,11 @@
-// A batch's files committed by groups: the new contents of a group, each
-// written beside its file and not yet flushed, are flushed together (the
-// disk writes them back at once rather than one after another), then each
-// file in list order gets its last checks and its old content kept for the
-// way back (flushed once for the group), and takes its place. A file is
-// put in place only once its own new content is durable; a failure at any
-// step fails that file alone and leaves it as it was.
+// A batch's files committed by groups: each file of a group, in list
+// order, gets its last checks and its old content kept for the way back;
+// then the new contents, each written beside its file and not yet flushed,
+// are flushed together (the disk writes them back at once rather than one
+// after another), and what was kept once for the group; then each file
+// takes its place. A file is put in place only once its own new content
+// and what was kept of it are durable; a failure at any step fails that
+// file alone and leaves it as it was.
 #pragma once
 
 #include <cstddef>

@@ -298,8 +298,12 @@ TBatchResult RunBatch(const std::vector<TFileEntry>& aEntries, int aEncodingInde
     // on the disk.
     const size_t groupFiles = std::max<size_t>(aEnvironment.GroupFiles, 1);
     const size_t heldAtMost = 2 * groupFiles;
-    TOrderedPool<TStagedFile> pool(aEnvironment.Workers ? aEnvironment.Workers
-                                                        : DefaultWorkerCount());
+    // No more workers than files: a run of one file stays on this thread.
+    const size_t checked = static_cast<size_t>(std::count_if(
+        aEntries.begin(), aEntries.end(), [](const TFileEntry& aEntry) { return aEntry.Checked; }));
+    TOrderedPool<TStagedFile> pool(
+        aEnvironment.Workers ? aEnvironment.Workers
+                             : std::min(DefaultWorkerCount(), std::max<size_t>(checked, 1)));
     int64_t aheadBytes = 0; // of the files given to the workers, not yet taken
     bool stopping = false;
     // The oldest file staged by the workers, taken in list order; a file a

@@ -150,6 +150,9 @@ TRenameReplace::TOutcome TRenameReplace::Swap()
             note = nullptr;
         }
     } voidUnlessSwapped{fUndo};
+    // A flush told after Prepare (Synced) that failed.
+    if (fSyncErrno != 0)
+        Fail(fSyncErrno);
     // A bind-mounted file, or one the system will not rename over: it can
     // still be rewritten in place.
     const auto inPlace = [&] {

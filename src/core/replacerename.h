@@ -51,7 +51,9 @@ public:
 
     // Commit in two halves, for a batch that commits many files together.
     // The caller may flush the temporary itself (TempFd()) and tell how it
-    // went: 0, or the errno that fails the commit as the flush here would.
+    // went: 0, or the errno that fails the commit as the flush here would;
+    // before Prepare or between Prepare and Swap (Synced(0) before Prepare
+    // to flush later: Swap fails where the flush told after failed).
     void Synced(int aErrno)
     {
         fSynced = true;

@@ -282,9 +282,14 @@ bool TUndoRun::Open()
         RemoveRun(undo.Get(), fId);
         return false;
     }
-    // The run is found after a crash right after its first file.
-    if (FsFsync(TStep::UndoRecord, record.Get()) != 0 || ::fsync(fFolder.Get()) != 0 ||
-        ::fsync(undo.Get()) != 0) {
+    // The run is found after a crash right after its first file. While
+    // flushes are deferred, the group's one flush makes it so, with the
+    // first entries.
+    if (fDefer) {
+        fUnflushed = true;
+        fUndoFolder.Reset(::fcntl(undo.Get(), F_DUPFD_CLOEXEC, 0));
+    } else if (FsFsync(TStep::UndoRecord, record.Get()) != 0 || ::fsync(fFolder.Get()) != 0 ||
+               ::fsync(undo.Get()) != 0) {
         RemoveRun(undo.Get(), fId);
         return false;
     }
@@ -424,6 +429,12 @@ int TUndoRun::FlushDeferred()
     if (FsFsync(TStep::UndoKeep, fFolder.Get()) != 0 ||
         FsFsync(TStep::UndoRecord, fRecord.Get()) != 0)
         return errno;
+    // A run made while deferred: its name in the undo folder, once.
+    if (fUndoFolder) {
+        if (FsFsync(TStep::UndoKeep, fUndoFolder.Get()) != 0)
+            return errno;
+        fUndoFolder.Reset();
+    }
     return 0;
 }
 

@@ -87,8 +87,9 @@ public:
 
     // While deferred, the links of KeepFile and the entries of Record are
     // not flushed one by one: FlushDeferred flushes the record and the
-    // run's folder once for all of them, and must come before any of their
-    // files is replaced. Returns 0, or the errno of a flush that failed.
+    // run's folder once for all of them (and the run itself, where it was
+    // made while deferred), and must come before any of their files is
+    // replaced. Returns 0, or the errno of a flush that failed.
     void DeferFlushes(bool aDefer) { fDefer = aDefer; }
     int FlushDeferred();
 
@@ -113,6 +114,7 @@ private:
     size_t fEntries = 0;
     bool fDefer = false;
     bool fUnflushed = false; // links or entries made while deferred
+    TUniqueFd fUndoFolder;   // holds a run made while deferred, until flushed
     size_t fLive = 0;        // entries not voided
     uint64_t fKeptBytes = 0; // this run's
     uint64_t fBudget = 0;    // what all runs may keep
