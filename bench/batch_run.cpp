@@ -5,7 +5,7 @@
 //
 // --no-undo keeps no old content for the way back: the cost of keeping it
 // is the difference.
-#include "batchrun.h"
+#include "run/batchrun.h"
 
 #include <sys/resource.h>
 

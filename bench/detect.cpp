@@ -13,10 +13,10 @@
 #include "icuoracle.h"
 #include "realtexts.h"
 
-#include "binaryguard.h"
-#include "errors.h"
-#include "reading.h"
-#include "transcode.h"
+#include "transcode/binaryguard.h"
+#include "base/errors.h"
+#include "text/reading.h"
+#include "transcode/transcode.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "targets.h"
+#include "run/targets.h"
 #include "transcode_check.h"
 
-#include "binaryguard.h"
-#include "errors.h"
+#include "transcode/binaryguard.h"
+#include "base/errors.h"
 #include "icuoracle.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <unicode/utf16.h>
 

@@ -12,7 +12,7 @@
 // take no byte of the input.
 #pragma once
 
-#include "outputform.h"
+#include "transcode/outputform.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The style checks that scripts/test.sh runs first: every tracked C++ file
 # is as clang-format-14 writes it (.clang-format), and shellcheck finds
-# nothing in any tracked shell script (.shellcheckrc).
+# nothing in any tracked shell script (.shellcheckrc), and every include
+# keeps to the engine's layers (scripts/layers.sh).
 #
 #   scripts/lint.sh [--fix]
 #
@@ -32,4 +33,5 @@ else
     { echo "lint: run scripts/lint.sh --fix to format the C++ files" >&2; status=1; }
 fi
 shellcheck -- "${scripts[@]}" || status=1
+"$TROVANE_ROOT/scripts/layers.sh" || status=1
 exit "$status"

@@ -2,11 +2,11 @@
 # Takes the texts to translate out of the sources again, after a text of the
 # program changed, into the catalogues of every language of po/LINGUAS:
 #
-# - the window's: lupdate reads src/app (tr(), QCoreApplication::translate,
+# - the window's: lupdate reads src/window (tr(), QCoreApplication::translate,
 #   the files' own Tr() helpers) and the "Read As" group names of
-#   src/core/encodinggroups.cpp into translations/trovane_<lang>.ts;
+#   src/core/text/encodinggroups.cpp into translations/trovane_<lang>.ts;
 # - the command line's: xgettext reads _(), N_() and P_() (src/core/l10n.h)
-#   of src/core and src/app into po/trovane.pot, and msgmerge brings each
+#   of src/core, src/cli and src/window into po/trovane.pot, and msgmerge brings each
 #   po/<lang>.po up to it (msginit starts a new language).
 #
 # A new text comes in untranslated, a changed one unfinished or fuzzy, and
@@ -32,10 +32,10 @@ mapfile -t languages < <(grep -v '^#' po/LINGUAS)
 extract_window() {
     # Tr() is the helper of the files that build texts outside a class;
     # lupdate warns that such a context lacks Q_OBJECT, which does not
-    # matter here (one context at run time: src/app/windowtranslations.h).
+    # matter here (one context at run time: src/window/windowtranslations.h).
     local log status=0
     log=$("$lupdate" -tr-function-alias tr+=Tr -locations relative -no-ui-lines "$@" \
-        src/app src/core/encodinggroups.cpp -ts "${ts_files[@]}" 2>&1) || status=$?
+        src/window src/core/text/encodinggroups.cpp -ts "${ts_files[@]}" 2>&1) || status=$?
     grep -v "lacks Q_OBJECT macro" <<<"$log" || true
     return "$status"
 }
@@ -43,7 +43,7 @@ extract_window() {
 # The command line's texts, into the template $1.
 extract_command_line() {
     local sources
-    mapfile -t sources < <(find src/core src/app -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+    mapfile -t sources < <(find src/core src/cli src/window -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
     xgettext --language=C++ --from-code=UTF-8 -k -k_ -kN_ -kP_:1,2 \
         --add-comments=TRANSLATORS: --package-name=trovane \
         --msgid-bugs-address=https://github.com/trovane/trovane/issues \

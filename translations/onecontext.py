@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a Qt Linguist catalogue with all its current messages in one
 context, for lrelease: the window looks every text of its own up there,
-whichever class or free function asks (src/app/windowtranslations.h).
+whichever class or free function asks (src/window/windowtranslations.h).
 
     onecontext.py IN.ts OUT.ts CONTEXT
 """

@@ -4,7 +4,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/app/filelistcolumns.cpp" line="+13"/>
+        <location filename="../src/window/filelistcolumns.cpp" line="+13"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Después</translation>
     </message>
     <message>
-        <location filename="../src/app/filelistfilter.cpp" line="+12"/>
+        <location filename="../src/window/filelistfilter.cpp" line="+12"/>
         <source>All files</source>
         <translation>Todos los archivos</translation>
     </message>
@@ -49,12 +49,12 @@
         <translation>Omitidos</translation>
     </message>
     <message>
-        <location filename="../src/app/listresults.cpp" line="+84"/>
+        <location filename="../src/window/listresults.cpp" line="+84"/>
         <source>%L1 B</source>
         <translation>%L1 B</translation>
     </message>
     <message>
-        <location filename="../src/core/encodinggroups.cpp" line="+58"/>
+        <location filename="../src/core/text/encodinggroups.cpp" line="+58"/>
         <source>Western</source>
         <translation>Occidental</translation>
     </message>
@@ -132,19 +132,19 @@
 <context>
     <name>trovane::app</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+38"/>
-        <location filename="../src/app/resulttexts.cpp" line="+26"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+38"/>
+        <location filename="../src/window/resulttexts.cpp" line="+26"/>
         <source>1 byte</source>
         <translation>1 byte</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/app/resulttexts.cpp" line="+0"/>
+        <location filename="../src/window/resulttexts.cpp" line="+0"/>
         <source>%L1 bytes</source>
         <translation>%L1 bytes</translation>
     </message>
     <message>
-        <location filename="../src/app/resulttexts.cpp" line="+29"/>
+        <location filename="../src/window/resulttexts.cpp" line="+29"/>
         <source>%1: left as it was</source>
         <translation>%1: se dejó como estaba</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>trovane::app::TAddFolderDialog</name>
     <message>
-        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location filename="../src/window/addfolderdialog.cpp" line="+32"/>
         <location line="+51"/>
         <source>Add Folder</source>
         <translation>Agregar carpeta</translation>
@@ -554,7 +554,7 @@
 <context>
     <name>trovane::app::TEncodingBox</name>
     <message>
-        <location filename="../src/app/encodingbox.cpp" line="+34"/>
+        <location filename="../src/window/encodingbox.cpp" line="+34"/>
         <source>ANSI: this system&apos;s character set, %1 with its mark</source>
         <translation>ANSI: el juego de caracteres de este sistema, %1 con su marca</translation>
     </message>
@@ -597,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+317"/>
+        <location filename="../src/window/filelistbox.cpp" line="+300"/>
         <source>Checking...</source>
         <translation>Comprobando...</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>trovane::app::TFileListModel</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+85"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+85"/>
         <source>Only checked files are converted</source>
         <translation>Solo se convierten los archivos marcados</translation>
     </message>
@@ -628,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
+        <location filename="../src/window/frmMainForm.cpp" line="+77"/>
         <source>Remove the file from the list?</source>
         <translation>¿Quitar el archivo de la lista?</translation>
     </message>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/mainformrun.cpp" line="+59"/>
+        <location filename="../src/window/mainformrun.cpp" line="+59"/>
         <source>&amp;Start!</source>
         <translation>¡&amp;Iniciar!</translation>
     </message>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -783,7 +783,7 @@
         <translation>Deshacer la última ejecución...</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1 reescribe archivos de texto en otra codificación. </translation>
     </message>
@@ -803,7 +803,7 @@
         <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>Ningún programa pudo abrir la página de ayuda. Está en
@@ -824,7 +824,7 @@
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformclose.cpp" line="+28"/>
+        <location filename="../src/window/mainformclose.cpp" line="+28"/>
         <source>The run will be stopped; the file being converted is left as it was.
 Do you really want to exit?</source>
         <translation>La ejecución se detendrá; el archivo que se está convirtiendo se deja como estaba.
@@ -851,7 +851,7 @@ Do you really want to exit?</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformrun.cpp" line="-26"/>
+        <location filename="../src/window/mainformrun.cpp" line="-26"/>
         <source>The run could not be started: the system has no thread to spare.</source>
         <translation>No se pudo iniciar la ejecución: el sistema no tiene ningún hilo libre.</translation>
     </message>
@@ -861,14 +861,14 @@ Do you really want to exit?</source>
         <translation>&amp;Detener</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <location filename="../src/window/mainformfolder.cpp" line="+52"/>
         <source>The folder could not be added: the system has no thread to spare.</source>
         <translation>No se pudo agregar la carpeta: el sistema no tiene ningún hilo libre.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+8"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -903,7 +903,7 @@ Do you really want to exit?</source>
         <translation>No leídas:</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+35"/>
+        <location filename="../src/window/mainformundo.cpp" line="+35"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -928,13 +928,13 @@ Do you really want to exit?</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
-        <location filename="../src/app/mainformundo.cpp" line="+1"/>
+        <location filename="../src/window/frmMainForm.cpp" line="-406"/>
+        <location filename="../src/window/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+13"/>
+        <location filename="../src/window/mainformundo.cpp" line="+13"/>
         <source>The undo could not be started: the system has no thread to spare.</source>
         <translation>No se pudo iniciar la operación de deshacer: el sistema no tiene ningún hilo libre.</translation>
     </message>
@@ -952,7 +952,7 @@ Do you really want to exit?</source>
 <context>
     <name>trovane::app::TProgressLine</name>
     <message>
-        <location filename="../src/app/progressline.cpp" line="+22"/>
+        <location filename="../src/window/progressline.cpp" line="+22"/>
         <source>File being converted</source>
         <translation>Archivo en conversión</translation>
     </message>
@@ -970,7 +970,7 @@ Do you really want to exit?</source>
 <context>
     <name>trovane::app::TReadAsMenu</name>
     <message>
-        <location filename="../src/app/readasmenu.cpp" line="+46"/>
+        <location filename="../src/window/readasmenu.cpp" line="+46"/>
         <source>&amp;Read As</source>
         <translation>&amp;Leer como</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/app/filelistcolumns.cpp" line="+13"/>
+        <location filename="../src/window/filelistcolumns.cpp" line="+13"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>変換後</translation>
     </message>
     <message>
-        <location filename="../src/app/filelistfilter.cpp" line="+12"/>
+        <location filename="../src/window/filelistfilter.cpp" line="+12"/>
         <source>All files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -49,12 +49,12 @@
         <translation>スキップ</translation>
     </message>
     <message>
-        <location filename="../src/app/listresults.cpp" line="+84"/>
+        <location filename="../src/window/listresults.cpp" line="+84"/>
         <source>%L1 B</source>
         <translation>%L1 B</translation>
     </message>
     <message>
-        <location filename="../src/core/encodinggroups.cpp" line="+58"/>
+        <location filename="../src/core/text/encodinggroups.cpp" line="+58"/>
         <source>Western</source>
         <translation>西欧</translation>
     </message>
@@ -132,19 +132,19 @@
 <context>
     <name>trovane::app</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+38"/>
-        <location filename="../src/app/resulttexts.cpp" line="+26"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+38"/>
+        <location filename="../src/window/resulttexts.cpp" line="+26"/>
         <source>1 byte</source>
         <translation>1 バイト</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/app/resulttexts.cpp" line="+0"/>
+        <location filename="../src/window/resulttexts.cpp" line="+0"/>
         <source>%L1 bytes</source>
         <translation>%L1 バイト</translation>
     </message>
     <message>
-        <location filename="../src/app/resulttexts.cpp" line="+29"/>
+        <location filename="../src/window/resulttexts.cpp" line="+29"/>
         <source>%1: left as it was</source>
         <translation>%1: 元のままにしました</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>trovane::app::TAddFolderDialog</name>
     <message>
-        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location filename="../src/window/addfolderdialog.cpp" line="+32"/>
         <location line="+51"/>
         <source>Add Folder</source>
         <translation>フォルダーを追加</translation>
@@ -554,7 +554,7 @@
 <context>
     <name>trovane::app::TEncodingBox</name>
     <message>
-        <location filename="../src/app/encodingbox.cpp" line="+34"/>
+        <location filename="../src/window/encodingbox.cpp" line="+34"/>
         <source>ANSI: this system&apos;s character set, %1 with its mark</source>
         <translation>ANSI: このシステムの文字セット、マーク付き %1</translation>
     </message>
@@ -597,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+317"/>
+        <location filename="../src/window/filelistbox.cpp" line="+300"/>
         <source>Checking...</source>
         <translation>確認中...</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>trovane::app::TFileListModel</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+85"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+85"/>
         <source>Only checked files are converted</source>
         <translation>チェックしたファイルだけが変換されます</translation>
     </message>
@@ -628,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
+        <location filename="../src/window/frmMainForm.cpp" line="+77"/>
         <source>Remove the file from the list?</source>
         <translation>ファイルを一覧から削除しますか?</translation>
     </message>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/mainformrun.cpp" line="+59"/>
+        <location filename="../src/window/mainformrun.cpp" line="+59"/>
         <source>&amp;Start!</source>
         <translation>開始(&amp;S)!</translation>
     </message>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -783,7 +783,7 @@
         <translation>前回の実行を元に戻す...</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1 はテキストファイルを別のエンコーディングで書き換えます。 </translation>
     </message>
@@ -803,7 +803,7 @@
         <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>ヘルプページを開けるプログラムがありませんでした。ヘルプページの場所:
@@ -824,7 +824,7 @@
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformclose.cpp" line="+28"/>
+        <location filename="../src/window/mainformclose.cpp" line="+28"/>
         <source>The run will be stopped; the file being converted is left as it was.
 Do you really want to exit?</source>
         <translation>実行を停止します。変換中のファイルは元のままです。
@@ -851,7 +851,7 @@ Do you really want to exit?</source>
         <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformrun.cpp" line="-26"/>
+        <location filename="../src/window/mainformrun.cpp" line="-26"/>
         <source>The run could not be started: the system has no thread to spare.</source>
         <translation>実行を開始できませんでした: システムに空いているスレッドがありません。</translation>
     </message>
@@ -861,14 +861,14 @@ Do you really want to exit?</source>
         <translation>停止(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <location filename="../src/window/mainformfolder.cpp" line="+52"/>
         <source>The folder could not be added: the system has no thread to spare.</source>
         <translation>フォルダーを追加できませんでした: システムに空いているスレッドがありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+8"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -903,7 +903,7 @@ Do you really want to exit?</source>
         <translation>読み込めなかったフォルダー:</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+35"/>
+        <location filename="../src/window/mainformundo.cpp" line="+35"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -928,13 +928,13 @@ Do you really want to exit?</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
-        <location filename="../src/app/mainformundo.cpp" line="+1"/>
+        <location filename="../src/window/frmMainForm.cpp" line="-406"/>
+        <location filename="../src/window/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+13"/>
+        <location filename="../src/window/mainformundo.cpp" line="+13"/>
         <source>The undo could not be started: the system has no thread to spare.</source>
         <translation>元に戻す処理を開始できませんでした: システムに空いているスレッドがありません。</translation>
     </message>
@@ -952,7 +952,7 @@ Do you really want to exit?</source>
 <context>
     <name>trovane::app::TProgressLine</name>
     <message>
-        <location filename="../src/app/progressline.cpp" line="+22"/>
+        <location filename="../src/window/progressline.cpp" line="+22"/>
         <source>File being converted</source>
         <translation>変換中のファイル</translation>
     </message>
@@ -970,7 +970,7 @@ Do you really want to exit?</source>
 <context>
     <name>trovane::app::TReadAsMenu</name>
     <message>
-        <location filename="../src/app/readasmenu.cpp" line="+46"/>
+        <location filename="../src/window/readasmenu.cpp" line="+46"/>
         <source>&amp;Read As</source>
         <translation>読み込み方法(&amp;R)</translation>
     </message>

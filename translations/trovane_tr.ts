@@ -4,7 +4,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/app/filelistcolumns.cpp" line="+13"/>
+        <location filename="../src/window/filelistcolumns.cpp" line="+13"/>
         <source>File</source>
         <translation>Dosya</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Sonra</translation>
     </message>
     <message>
-        <location filename="../src/app/filelistfilter.cpp" line="+12"/>
+        <location filename="../src/window/filelistfilter.cpp" line="+12"/>
         <source>All files</source>
         <translation>Tüm dosyalar</translation>
     </message>
@@ -49,12 +49,12 @@
         <translation>Atlanan</translation>
     </message>
     <message>
-        <location filename="../src/app/listresults.cpp" line="+84"/>
+        <location filename="../src/window/listresults.cpp" line="+84"/>
         <source>%L1 B</source>
         <translation>%L1 B</translation>
     </message>
     <message>
-        <location filename="../src/core/encodinggroups.cpp" line="+58"/>
+        <location filename="../src/core/text/encodinggroups.cpp" line="+58"/>
         <source>Western</source>
         <translation>Batı</translation>
     </message>
@@ -132,19 +132,19 @@
 <context>
     <name>trovane::app</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+38"/>
-        <location filename="../src/app/resulttexts.cpp" line="+26"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+38"/>
+        <location filename="../src/window/resulttexts.cpp" line="+26"/>
         <source>1 byte</source>
         <translation>1 bayt</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/app/resulttexts.cpp" line="+0"/>
+        <location filename="../src/window/resulttexts.cpp" line="+0"/>
         <source>%L1 bytes</source>
         <translation>%L1 bayt</translation>
     </message>
     <message>
-        <location filename="../src/app/resulttexts.cpp" line="+29"/>
+        <location filename="../src/window/resulttexts.cpp" line="+29"/>
         <source>%1: left as it was</source>
         <translation>%1: olduğu gibi bırakıldı</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>trovane::app::TAddFolderDialog</name>
     <message>
-        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location filename="../src/window/addfolderdialog.cpp" line="+32"/>
         <location line="+51"/>
         <source>Add Folder</source>
         <translation>Klasör ekle</translation>
@@ -554,7 +554,7 @@
 <context>
     <name>trovane::app::TEncodingBox</name>
     <message>
-        <location filename="../src/app/encodingbox.cpp" line="+34"/>
+        <location filename="../src/window/encodingbox.cpp" line="+34"/>
         <source>ANSI: this system&apos;s character set, %1 with its mark</source>
         <translation>ANSI: bu sistemin karakter kümesi, işaretli %1</translation>
     </message>
@@ -597,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+317"/>
+        <location filename="../src/window/filelistbox.cpp" line="+300"/>
         <source>Checking...</source>
         <translation>Denetleniyor...</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>trovane::app::TFileListModel</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+85"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+85"/>
         <source>Only checked files are converted</source>
         <translation>Yalnızca işaretli dosyalar dönüştürülür</translation>
     </message>
@@ -628,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
+        <location filename="../src/window/frmMainForm.cpp" line="+77"/>
         <source>Remove the file from the list?</source>
         <translation>Dosya listeden kaldırılsın mı?</translation>
     </message>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/mainformrun.cpp" line="+59"/>
+        <location filename="../src/window/mainformrun.cpp" line="+59"/>
         <source>&amp;Start!</source>
         <translation>&amp;Başlat!</translation>
     </message>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Start</source>
         <translation>Başlat</translation>
     </message>
@@ -783,7 +783,7 @@
         <translation>Son çalıştırmayı geri al...</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1, metin dosyalarını başka bir kodlamayla yeniden yazar. </translation>
     </message>
@@ -803,7 +803,7 @@
         <translation>Metin dosyaları (*.txt)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>Hiçbir program yardım sayfasını açamadı. Sayfanın yeri:
@@ -824,7 +824,7 @@
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformclose.cpp" line="+28"/>
+        <location filename="../src/window/mainformclose.cpp" line="+28"/>
         <source>The run will be stopped; the file being converted is left as it was.
 Do you really want to exit?</source>
         <translation>Çalıştırma durdurulacak; dönüştürülen dosya olduğu gibi kalır.
@@ -851,7 +851,7 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <translation>&amp;Hayır</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformrun.cpp" line="-26"/>
+        <location filename="../src/window/mainformrun.cpp" line="-26"/>
         <source>The run could not be started: the system has no thread to spare.</source>
         <translation>Çalıştırma başlatılamadı: sistemde boş iş parçacığı yok.</translation>
     </message>
@@ -861,14 +861,14 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <translation>D&amp;urdur</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <location filename="../src/window/mainformfolder.cpp" line="+52"/>
         <source>The folder could not be added: the system has no thread to spare.</source>
         <translation>Klasör eklenemedi: sistemde boş iş parçacığı yok.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+8"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
@@ -903,7 +903,7 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <translation>Okunamayanlar:</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+35"/>
+        <location filename="../src/window/mainformundo.cpp" line="+35"/>
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
@@ -928,13 +928,13 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <translation>&amp;Geri al</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
-        <location filename="../src/app/mainformundo.cpp" line="+1"/>
+        <location filename="../src/window/frmMainForm.cpp" line="-406"/>
+        <location filename="../src/window/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>İ&amp;ptal</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+13"/>
+        <location filename="../src/window/mainformundo.cpp" line="+13"/>
         <source>The undo could not be started: the system has no thread to spare.</source>
         <translation>Geri alma başlatılamadı: sistemde boş iş parçacığı yok.</translation>
     </message>
@@ -952,7 +952,7 @@ Gerçekten çıkmak istiyor musunuz?</translation>
 <context>
     <name>trovane::app::TProgressLine</name>
     <message>
-        <location filename="../src/app/progressline.cpp" line="+22"/>
+        <location filename="../src/window/progressline.cpp" line="+22"/>
         <source>File being converted</source>
         <translation>Dönüştürülen dosya</translation>
     </message>
@@ -970,7 +970,7 @@ Gerçekten çıkmak istiyor musunuz?</translation>
 <context>
     <name>trovane::app::TReadAsMenu</name>
     <message>
-        <location filename="../src/app/readasmenu.cpp" line="+46"/>
+        <location filename="../src/window/readasmenu.cpp" line="+46"/>
         <source>&amp;Read As</source>
         <translation>&amp;Farklı oku</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/app/filelistcolumns.cpp" line="+13"/>
+        <location filename="../src/window/filelistcolumns.cpp" line="+13"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>转换后</translation>
     </message>
     <message>
-        <location filename="../src/app/filelistfilter.cpp" line="+12"/>
+        <location filename="../src/window/filelistfilter.cpp" line="+12"/>
         <source>All files</source>
         <translation>所有文件</translation>
     </message>
@@ -49,12 +49,12 @@
         <translation>已跳过</translation>
     </message>
     <message>
-        <location filename="../src/app/listresults.cpp" line="+84"/>
+        <location filename="../src/window/listresults.cpp" line="+84"/>
         <source>%L1 B</source>
         <translation>%L1 B</translation>
     </message>
     <message>
-        <location filename="../src/core/encodinggroups.cpp" line="+58"/>
+        <location filename="../src/core/text/encodinggroups.cpp" line="+58"/>
         <source>Western</source>
         <translation>西欧</translation>
     </message>
@@ -132,19 +132,19 @@
 <context>
     <name>trovane::app</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+38"/>
-        <location filename="../src/app/resulttexts.cpp" line="+26"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+38"/>
+        <location filename="../src/window/resulttexts.cpp" line="+26"/>
         <source>1 byte</source>
         <translation>1 字节</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/app/resulttexts.cpp" line="+0"/>
+        <location filename="../src/window/resulttexts.cpp" line="+0"/>
         <source>%L1 bytes</source>
         <translation>%L1 字节</translation>
     </message>
     <message>
-        <location filename="../src/app/resulttexts.cpp" line="+29"/>
+        <location filename="../src/window/resulttexts.cpp" line="+29"/>
         <source>%1: left as it was</source>
         <translation>%1：保持原样</translation>
     </message>
@@ -485,7 +485,7 @@
 <context>
     <name>trovane::app::TAddFolderDialog</name>
     <message>
-        <location filename="../src/app/addfolderdialog.cpp" line="+32"/>
+        <location filename="../src/window/addfolderdialog.cpp" line="+32"/>
         <location line="+51"/>
         <source>Add Folder</source>
         <translation>添加文件夹</translation>
@@ -554,7 +554,7 @@
 <context>
     <name>trovane::app::TEncodingBox</name>
     <message>
-        <location filename="../src/app/encodingbox.cpp" line="+34"/>
+        <location filename="../src/window/encodingbox.cpp" line="+34"/>
         <source>ANSI: this system&apos;s character set, %1 with its mark</source>
         <translation>ANSI：本系统的字符集，带标记的 %1</translation>
     </message>
@@ -597,7 +597,7 @@
 <context>
     <name>trovane::app::TFileListBox</name>
     <message>
-        <location filename="../src/app/filelistbox.cpp" line="+317"/>
+        <location filename="../src/window/filelistbox.cpp" line="+300"/>
         <source>Checking...</source>
         <translation>正在检查...</translation>
     </message>
@@ -605,7 +605,7 @@
 <context>
     <name>trovane::app::TFileListModel</name>
     <message>
-        <location filename="../src/app/filelistmodel.cpp" line="+85"/>
+        <location filename="../src/window/filelistmodel.cpp" line="+85"/>
         <source>Only checked files are converted</source>
         <translation>只转换勾选的文件</translation>
     </message>
@@ -628,7 +628,7 @@
 <context>
     <name>trovane::app::TMainForm</name>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="+79"/>
+        <location filename="../src/window/frmMainForm.cpp" line="+77"/>
         <source>Remove the file from the list?</source>
         <translation>从列表中移除该文件？</translation>
     </message>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/app/mainformrun.cpp" line="+59"/>
+        <location filename="../src/window/mainformrun.cpp" line="+59"/>
         <source>&amp;Start!</source>
         <translation>开始(&amp;S)！</translation>
     </message>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -783,7 +783,7 @@
         <translation>撤销上次运行...</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>Trovane %1 rewrites text files in another encoding. </source>
         <translation>Trovane %1 以另一种编码重写文本文件。 </translation>
     </message>
@@ -803,7 +803,7 @@
         <translation>文本文件 (*.txt)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>No program could open the help page. It is at
 %1</source>
         <translation>没有程序能打开帮助页面。它位于
@@ -824,7 +824,7 @@
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformclose.cpp" line="+28"/>
+        <location filename="../src/window/mainformclose.cpp" line="+28"/>
         <source>The run will be stopped; the file being converted is left as it was.
 Do you really want to exit?</source>
         <translation>运行将被停止；正在转换的文件保持原样。
@@ -851,7 +851,7 @@ Do you really want to exit?</source>
         <translation>否(&amp;N)</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformrun.cpp" line="-26"/>
+        <location filename="../src/window/mainformrun.cpp" line="-26"/>
         <source>The run could not be started: the system has no thread to spare.</source>
         <translation>无法开始运行：系统没有空闲的线程。</translation>
     </message>
@@ -861,14 +861,14 @@ Do you really want to exit?</source>
         <translation>停止(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformfolder.cpp" line="+52"/>
+        <location filename="../src/window/mainformfolder.cpp" line="+52"/>
         <source>The folder could not be added: the system has no thread to spare.</source>
         <translation>无法添加文件夹：系统没有空闲的线程。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+8"/>
-        <location filename="../src/app/mainformrun.cpp" line="+1"/>
+        <location filename="../src/window/mainformrun.cpp" line="+1"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -903,7 +903,7 @@ Do you really want to exit?</source>
         <translation>未能读取：</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+35"/>
+        <location filename="../src/window/mainformundo.cpp" line="+35"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -928,13 +928,13 @@ Do you really want to exit?</source>
         <translation>撤销(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../src/app/frmMainForm.cpp" line="-399"/>
-        <location filename="../src/app/mainformundo.cpp" line="+1"/>
+        <location filename="../src/window/frmMainForm.cpp" line="-406"/>
+        <location filename="../src/window/mainformundo.cpp" line="+1"/>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../src/app/mainformundo.cpp" line="+13"/>
+        <location filename="../src/window/mainformundo.cpp" line="+13"/>
         <source>The undo could not be started: the system has no thread to spare.</source>
         <translation>无法开始撤销：系统没有空闲的线程。</translation>
     </message>
@@ -952,7 +952,7 @@ Do you really want to exit?</source>
 <context>
     <name>trovane::app::TProgressLine</name>
     <message>
-        <location filename="../src/app/progressline.cpp" line="+22"/>
+        <location filename="../src/window/progressline.cpp" line="+22"/>
         <source>File being converted</source>
         <translation>正在转换的文件</translation>
     </message>
@@ -970,7 +970,7 @@ Do you really want to exit?</source>
 <context>
     <name>trovane::app::TReadAsMenu</name>
     <message>
-        <location filename="../src/app/readasmenu.cpp" line="+46"/>
+        <location filename="../src/window/readasmenu.cpp" line="+46"/>
         <source>&amp;Read As</source>
         <translation>读取为(&amp;R)</translation>
     </message>

@@ -3,7 +3,7 @@
 // chosen point.
 #pragma once
 
-#include "batchrun.h"
+#include "run/batchrun.h"
 #include "readingchecker.h"
 #include "runcontroller.h"
 

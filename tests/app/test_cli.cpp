@@ -1,12 +1,12 @@
 // The real executable on the command line, with no display, as a script
 // would run it.
 #include "clitest.h"
-#include "convert.h"
-#include "fscalls.h"
+#include "run/convert.h"
+#include "sys/fscalls.h"
 #include "inodeflags.h"
-#include "targets.h"
+#include "run/targets.h"
 #include "testutil.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 #include "version.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // --quiet, --no-report, names that read back to one name, and --help, the
 // manual page and the completion listing the options the parser knows.
 #include "clitest.h"
-#include "options.h"
+#include "run/options.h"
 
 #include <gtest/gtest.h>
 

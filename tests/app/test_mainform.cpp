@@ -2,7 +2,7 @@
 // layout, the list and its commands, how each listed file will be read and
 // "Read As", the dialog, the keyboard, closing.
 #include "desktop.h"
-#include "encodinggroups.h"
+#include "text/encodinggroups.h"
 #include "filelistbox.h"
 #include "filelistcolumns.h"
 #include "formtest.h"

@@ -14,7 +14,7 @@
 #include "resulttexts.h"
 #include "runcontroller.h"
 #include "shellopen.h"
-#include "targets.h"
+#include "run/targets.h"
 #include "testutil.h"
 #include "windowsettings.h"
 
@@ -179,6 +179,9 @@ private slots:
         WriteFile(dir / "big.txt", BigText());
         TMainForm form;
         form.RunController->Environment.ReportFolders = {dir / "reports"};
+        // One file after the other: with more workers the big file may be
+        // read whole before the small one is done.
+        form.RunController->Environment.Workers = 1;
         form.AddFile(dir / "small.txt");
         form.AddFile(dir / "big.txt");
         form.RefreshControls();

@@ -1,7 +1,7 @@
 // The window in the user's language, as start-up sets it up: under
 // LANG=ru_RU.UTF-8 (the test's environment) our catalogue and Qt's own
 // speak Russian, in classes and in the free functions alike.
-#include "encodinggroups.h"
+#include "text/encodinggroups.h"
 #include "frmMainForm.h"
 #include "resulttexts.h"
 #include "windowtranslations.h"

@@ -2,8 +2,8 @@
 // ICU's path alone for the life of an object.
 #pragma once
 
-#include "outputform.h"
-#include "transcode.h"
+#include "transcode/outputform.h"
+#include "transcode/transcode.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // expects follows from the rules alone.
 #pragma once
 
-#include "reading.h"
-#include "transcode.h"
+#include "text/reading.h"
+#include "transcode/transcode.h"
 
 #include <string_view>
 

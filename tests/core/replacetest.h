@@ -3,15 +3,15 @@
 // and the fault seam reset after each test.
 #pragma once
 
-#include "convert.h"
-#include "filelock.h"
-#include "fscalls.h"
-#include "rewriterecovery.h"
-#include "targets.h"
-#include "tempfiles.h"
+#include "run/convert.h"
+#include "sys/filelock.h"
+#include "sys/fscalls.h"
+#include "replace/rewriterecovery.h"
+#include "run/targets.h"
+#include "sys/tempfiles.h"
 #include "testutil.h"
-#include "transcode.h"
-#include "uniquefd.h"
+#include "transcode/transcode.h"
+#include "base/uniquefd.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 // alone; the files are put in place and listed in list order; the way back
 // holds every file put in place; nothing is left beside the files once the
 // next run has looked.
-#include "batchrun.h"
+#include "run/batchrun.h"
 #include "replacetest.h"
-#include "runcontrol.h"
-#include "undo.h"
+#include "run/runcontrol.h"
+#include "replace/undo.h"
 
 #include <atomic>
 #include <cerrno>

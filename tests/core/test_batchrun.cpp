@@ -1,10 +1,10 @@
 // A batch run: the report's lines, its name and where it goes.
-#include "batchrun.h"
-#include "commandline.h"
-#include "fscalls.h"
-#include "shownames.h"
+#include "run/batchrun.h"
+#include "run/commandline.h"
+#include "sys/fscalls.h"
+#include "text/shownames.h"
 #include "testutil.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <gtest/gtest.h>
 

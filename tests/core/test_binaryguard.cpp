@@ -2,12 +2,12 @@
 // character no text holds, looked for in the units of their reading;
 // refused before anything is written, even where the control character
 // comes after the sample the reading was decided from.
-#include "binaryguard.h"
-#include "convert.h"
-#include "errors.h"
+#include "transcode/binaryguard.h"
+#include "run/convert.h"
+#include "base/errors.h"
 #include "policies.h"
 #include "testutil.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <gtest/gtest.h>
 

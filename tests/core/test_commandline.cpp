@@ -1,6 +1,6 @@
 // The command line's encoding argument.
-#include "commandline.h"
-#include "errors.h"
+#include "run/commandline.h"
+#include "base/errors.h"
 
 #include <gtest/gtest.h>
 

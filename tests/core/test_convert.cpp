@@ -1,8 +1,8 @@
 // Converting one file in place: the sizes it reports, and that a file is
 // never lost, whatever fails.
-#include "convert.h"
-#include "targets.h"
-#include "transcode.h"
+#include "run/convert.h"
+#include "run/targets.h"
+#include "transcode/transcode.h"
 #include "policies.h"
 #include "testutil.h"
 

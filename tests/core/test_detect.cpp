@@ -1,13 +1,13 @@
 // How a file without a mark that is not UTF-8 is read: the names --from
 // takes, and the decisions of the detection where its detectors are known
 // to slip, where there is too little to go on, and where nothing fits.
-#include "detect.h"
-#include "detectors.h"
-#include "errors.h"
+#include "text/detect.h"
+#include "text/detectors.h"
+#include "base/errors.h"
 #include "icuoracle.h"
-#include "lazylibrary.h"
+#include "base/lazylibrary.h"
 #include "policies.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <gtest/gtest.h>
 

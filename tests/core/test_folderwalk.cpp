@@ -1,7 +1,7 @@
 // The files of a folder: name order, subfolders or not, name patterns,
 // hidden and version-control folders skipped, links to folders never
 // followed (so no loop), a folder that cannot be read told and passed by.
-#include "folderwalk.h"
+#include "sys/folderwalk.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // through them on every build, and they must catch a wrong output when they
 // see one, or fuzzing would prove nothing.
 #include "transcode_check.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

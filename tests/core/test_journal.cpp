@@ -2,8 +2,8 @@
 // two runs and a recovery interleaved at every step, a writer that opens
 // the file during the copy, an appender that holds it open, a folder deeper
 // than a path can name at once, the room a failed rewrite reserved.
-#include "journal.h"
-#include "replaceinplace.h"
+#include "replace/journal.h"
+#include "replace/replaceinplace.h"
 #include "replacetest.h"
 
 #include <poll.h>

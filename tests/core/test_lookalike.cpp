@@ -1,10 +1,10 @@
 // Look-alikes come from libicui18n, loaded at the first one: where it cannot
 // be loaded, a file that needs one fails with a message that says why, and
 // the rest of the engine goes on without it.
-#include "errors.h"
-#include "lookalike.h"
+#include "base/errors.h"
+#include "text/detail/lookalike.h"
 #include "testutil.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <gtest/gtest.h>
 

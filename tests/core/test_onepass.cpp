@@ -4,15 +4,15 @@
 // end of a piece or of a block, on ill-formed UTF-8 wherever it stands, on
 // unassigned bytes and on unpaired surrogates; the line ends, in each way
 // the output form writes them.
-#include "binaryguard.h"
-#include "codecs.h"
-#include "errors.h"
-#include "onepass.h"
+#include "transcode/binaryguard.h"
+#include "text/detail/codecs.h"
+#include "base/errors.h"
+#include "transcode/onepass.h"
 #include "icuoracle.h"
 #include "randomtext.h"
-#include "singlebyte.h"
-#include "targets.h"
-#include "transcode.h"
+#include "text/singlebyte.h"
+#include "run/targets.h"
+#include "transcode/transcode.h"
 #include "policies.h"
 #include "testutil.h"
 

@@ -4,14 +4,14 @@
 // the text the form makes of them, through the one pass and through ICU's
 // path alike, in whatever pieces; a file that already holds what a form
 // writes is left as it is.
-#include "convert.h"
+#include "run/convert.h"
 #include "icuoracle.h"
-#include "outputform.h"
+#include "transcode/outputform.h"
 #include "policies.h"
-#include "targets.h"
+#include "run/targets.h"
 #include "outputforms.h"
 #include "testutil.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // characters and the same refusal whether they are fed whole or in pieces
 // of a few bytes, in every output form, and a file read in tiny buffers is
 // rewritten exactly as one read in the normal buffer.
-#include "convert.h"
-#include "errors.h"
-#include "targets.h"
-#include "transcode.h"
+#include "run/convert.h"
+#include "base/errors.h"
+#include "run/targets.h"
+#include "transcode/transcode.h"
 #include "policies.h"
 #include "randomtext.h"
 #include "outputforms.h"

@@ -2,13 +2,13 @@
 // attributes, read-only files, names that cannot be renamed over, state
 // folders that cannot be used, stale temporaries, starting again.
 #include "fileacl.h"
-#include "filereader.h"
-#include "filewriter.h"
+#include "replace/filereader.h"
+#include "replace/filewriter.h"
 #include "inodeflags.h"
 #include "replacetest.h"
 
 #include <filesystem>
-#include "statefolder.h"
+#include "sys/statefolder.h"
 
 #include <sys/file.h>
 #include <sys/xattr.h>

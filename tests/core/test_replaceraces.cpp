@@ -1,8 +1,8 @@
 // The file replaced is the file read: swaps of links and folders between
 // the read and the commit, another program's save meanwhile, two runs on
 // one file, a lock held by another program.
-#include "filereader.h"
-#include "filewriter.h"
+#include "replace/filereader.h"
+#include "replace/filewriter.h"
 #include "replacetest.h"
 
 #include <sys/file.h>

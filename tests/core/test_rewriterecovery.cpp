@@ -2,8 +2,8 @@
 // found by its inode, provably holds an interrupted copy, block by block;
 // never dropping a journal whose file is not proven wholly new.
 #include "replacetest.h"
-#include "journal.h"
-#include "rewriterecord.h"
+#include "replace/journal.h"
+#include "replace/rewriterecord.h"
 
 #include <sys/file.h>
 

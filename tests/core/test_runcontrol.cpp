@@ -1,7 +1,7 @@
 // Following and stopping a batch run: what is told, and what a stop leaves.
-#include "batchrun.h"
+#include "run/batchrun.h"
 #include "testutil.h"
-#include "transcode.h"
+#include "transcode/transcode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Text and date helpers.
-#include "errors.h"
-#include "strng.h"
+#include "base/FilesUnit.h"
+#include "base/errors.h"
+#include "text/strng.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The encoding objects: what each target is, mark detection, code pages.
-#include "errors.h"
-#include "targets.h"
-#include "reading.h"
-#include "textcodec.h"
+#include "base/errors.h"
+#include "run/targets.h"
+#include "text/reading.h"
+#include "text/textcodec.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

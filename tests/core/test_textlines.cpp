@@ -1,5 +1,5 @@
 // Splitting text into lines and joining it back.
-#include "textlines.h"
+#include "transcode/textlines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The bytes a conversion writes: marks, line ends, each target's form, and
 // the cases where a target lacks a character.
-#include "errors.h"
+#include "base/errors.h"
 #include "icuoracle.h"
 #include "randomtext.h"
-#include "targets.h"
-#include "transcode.h"
+#include "run/targets.h"
+#include "transcode/transcode.h"
 #include "policies.h"
 #include "testutil.h"
 

@@ -2,10 +2,10 @@
 // mode, owner, ACL, attributes, links), only where they still hold what the
 // run wrote; once; within the budget; and no fault while the old content is
 // kept leaves undo data that points at other content.
-#include "batchrun.h"
+#include "run/batchrun.h"
 #include "fileacl.h"
 #include "replacetest.h"
-#include "undo.h"
+#include "replace/undo.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "icuoracle.h"
 
-#include "uconverter.h"
+#include "text/detail/uconverter.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>

@@ -1,0 +1,157 @@
+#include "replace/filewriter.h"
+
+#include "base/errors.h"
+#include "base/l10n.h"
+#include "sys/filelock.h"
+#include "replace/rewriterecovery.h"
+#include "sys/tempfiles.h"
+
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace trovane {
+
+namespace {
+constexpr const char* kCreateWhat = "Cannot create file";
+} // namespace
+
+TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs,
+                                 std::ostream* aNotices, TUndoRun* aUndo)
+    : fFile(&aFile), fFolderSyncs(aFolderSyncs), fNotices(aNotices)
+{
+    if (aUndo) {
+        fUndo.Run = aUndo;
+        fNewHash = std::make_unique<TContentHasher>();
+    }
+    Prepare();
+}
+
+TSafeFileWriter::TSafeFileWriter(const std::string& aPath)
+{
+    try {
+        fOwnFile = TOpenedFile::Open(aPath, TOpenFor::Replacing, &fNewSpot);
+    } catch (const EFOpenError& error) {
+        throw EFCreateError(FileErrorMessage(kCreateWhat, aPath, error.Errno()), error.Errno(),
+                            error.Reason());
+    }
+    fFile = fOwnFile.get();
+    if (!fFile) {
+        RemoveStaleTemporaries(fNewSpot.Folder.Get());
+        fRename =
+            std::make_unique<TRenameReplace>(nullptr, fNewSpot.Folder.Get(), fNewSpot.Name, aPath);
+        if (const int error = fRename->Open())
+            throw EFCreateError(FileErrorMessage(kCreateWhat, aPath, error), error);
+        return;
+    }
+    Prepare();
+}
+
+TSafeFileWriter::~TSafeFileWriter() = default;
+
+void TSafeFileWriter::Prepare()
+{
+    if (!fFile->Writable())
+        throw EFCreateError(FileErrorMessage(kCreateWhat, fFile->Path(), fFile->WriteErrno()),
+                            fFile->WriteErrno(), fFile->WriteReason());
+    const int folder = fFile->Folder();
+    RemoveStaleTemporaries(folder);
+    RecoverJournalsIn(folder, fNotices);
+    auto lock = [this](int aOperation) {
+        if (const int error = fFile->Lock(aOperation))
+            throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), error), error,
+                              error == EWOULDBLOCK ? _(kLockedReason) : "");
+    };
+    // Another name of the file would keep the old content.
+    if (fFile->Status().st_nlink <= 1) {
+        fRename = std::make_unique<TRenameReplace>(fFile, folder, fFile->Name(), fFile->Path(),
+                                                   fFolderSyncs);
+        if (fRename->Open() != 0)
+            fRename.reset();
+    }
+    // The lock in the mode of the way, before the first byte is read; a
+    // link made meanwhile sends the file in place after all.
+    lock(fRename ? LOCK_SH : LOCK_EX);
+    if (fRename && fFile->Status().st_nlink > 1) {
+        fRename.reset();
+        lock(LOCK_EX);
+    }
+    // A rewrite of this very file that a kill interrupted comes first.
+    if (RewritePending(folder, fFile->Fd())) {
+        if (!fFile->LockedExclusive())
+            lock(LOCK_EX);
+        const std::string why = FinishPendingRewrite(folder, fFile->Fd(), fFinishedPending);
+        if (!why.empty())
+            throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), 0) + " " + why, 0,
+                              why);
+        fFile->Restamp();
+    }
+    if (!fRename)
+        fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
+}
+
+void TSafeFileWriter::Write(std::string_view aBytes)
+{
+    if (fNewHash)
+        fNewHash->Feed(aBytes.data(), aBytes.size());
+    if (fRename)
+        fRename->Write(aBytes);
+    else
+        fInPlace->Write(aBytes);
+}
+
+void TSafeFileWriter::Discard()
+{
+    if (fNewHash)
+        fNewHash->Reset();
+    if (fRename)
+        fRename->Discard();
+    else
+        fInPlace->Discard();
+}
+
+void TSafeFileWriter::Commit()
+{
+    PrepareCommit();
+    FinishCommit();
+}
+
+void TSafeFileWriter::PrepareCommit()
+{
+    fPrepared = true;
+    if (fNewHash && fFile) {
+        fUndo.NewHash = fNewHash->Hex();
+        fUndo.NewSize = fNewHash->Size();
+        fUndoUsed = &fUndo;
+    }
+    if (fRename)
+        fRename->Prepare(fUndoUsed);
+}
+
+void TSafeFileWriter::FinishCommit()
+{
+    if (!fPrepared)
+        PrepareCommit();
+    if (fRename) {
+        if (fRename->Swap() == TRenameReplace::TOutcome::Replaced)
+            return;
+        try {
+            fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
+        } catch (const EFCreateError& error) {
+            throw EWriteError(error.what(), error.Errno(), error.Reason());
+        }
+        fInPlace->TakeContent(fRename->TempFd(), fRename->Written());
+        fRename.reset();
+    }
+    fInPlace->Commit(fUndoUsed);
+}
+
+int64_t TSafeFileWriter::Size() const
+{
+    struct stat status {};
+    const int fd = fRename ? fRename->TempFd() : fFile->Fd();
+    if (::fstat(fd, &status) != 0)
+        return -1;
+    return static_cast<int64_t>(status.st_size);
+}
+
+} // namespace trovane

@@ -1,0 +1,95 @@
+// Writing the new content of a file and putting it in place only when it is
+// complete and on disk: until Commit the file is untouched, and a writer
+// that goes without Commit leaves no trace. A file is old or new, never torn
+// and never another file.
+//
+// Two ways, chosen per file: by rename (replacerename.h), the usual one;
+// or in place (replaceinplace.h) where a new file cannot take the old one's
+// place: a file with more than one hard link, a folder that may not be
+// written, an owner, group, ACL or attribute that a new file could not
+// carry, a name that cannot be renamed over (EBUSY, EXDEV).
+#pragma once
+
+#include "replace/filereader.h"
+#include "replace/replaceinplace.h"
+#include "replace/replacerename.h"
+#include "replace/undo.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace trovane {
+
+class TSafeFileWriter {
+public:
+    // Replaces aFile, which must have been opened TOpenFor::Replacing and
+    // must outlive the writer, and locks it in the mode the way of
+    // replacing needs (see filereader.h), after finishing the rewrites a
+    // kill interrupted in its folder (telling aNotices) and of the file
+    // itself. Throws EFCreateError when the file may not be written (a file
+    // without any write bit: "read-only file", even for root) or the new
+    // content has nowhere to go; EFOpenError when it is locked by another
+    // program or an interrupted rewrite of it cannot be finished. With
+    // aFolderSyncs, the flush of the folder after a rename is left to it.
+    explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr,
+                             std::ostream* aNotices = nullptr, TUndoRun* aUndo = nullptr);
+    // Replaces or creates the file aPath leads to. Throws EFCreateError.
+    explicit TSafeFileWriter(const std::string& aPath);
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    // Throws EWriteError.
+    void Write(std::string_view aBytes);
+    // Drops everything written so far, to start again. Throws EWriteError.
+    void Discard();
+    // The hash of the content the file held (all of it, as read), for the
+    // way back (undo.h) where the writer has a run to keep it in.
+    void SetOldHash(std::string aHash) { fUndo.OldHash = std::move(aHash); }
+    // Puts the new content in place. Throws EWriteError.
+    void Commit();
+
+    // Commit in two halves, for a batch that commits many files together
+    // (see TRenameReplace): the temporary the caller may flush itself, -1
+    // where the file is rewritten in place, which flushes its own; the
+    // outcome of that flush; the checks and the old content kept; the swap.
+    int TemporaryFd() const { return fRename ? fRename->TempFd() : -1; }
+    void Synced(int aErrno)
+    {
+        if (fRename)
+            fRename->Synced(aErrno);
+    }
+    void PrepareCommit();
+    // The caller's flush of what PrepareCommit kept for the way back failed
+    // (aErrno): the file is replaced without one.
+    void KeptUnflushed(int aErrno) { UnflushedForUndo(fUndo, aErrno); }
+    void FinishCommit();
+    // Why the file, once replaced, has no way back; empty where it has one
+    // or no run keeps any.
+    const std::string& NotKept() const { return fUndo.NotKept; }
+    // The size of the file after Commit, from its descriptor.
+    int64_t Size() const;
+    // An interrupted rewrite of the file was finished before it was read.
+    bool FinishedPending() const { return fFinishedPending; }
+
+private:
+    void Prepare();
+
+    std::unique_ptr<TOpenedFile> fOwnFile;
+    TOpenedFile* fFile = nullptr; // null: a new file at fNewSpot
+    TFolderSyncs* fFolderSyncs = nullptr;
+    std::ostream* fNotices = nullptr;
+    bool fFinishedPending = false;
+    TUndoNote fUndo;
+    TUndoNote* fUndoUsed = nullptr; // &fUndo where the commit keeps the old content
+    bool fPrepared = false;
+    std::unique_ptr<TContentHasher> fNewHash;
+    TFileSpot fNewSpot;
+    std::unique_ptr<TRenameReplace> fRename;
+    std::unique_ptr<TInPlaceRewrite> fInPlace;
+};
+
+} // namespace trovane

@@ -1,0 +1,96 @@
+// Replacing a file by rename: the new content goes to a temporary file in
+// the same folder that carries the old file's owner, permissions, ACL and
+// extended attributes; it is flushed, and takes the old file's name only if
+// that name still leads to the file that was read, unchanged. Until then
+// the old file is untouched, and a run that ends early leaves at most a
+// temporary that the next run in that folder removes.
+#pragma once
+
+#include "replace/filereader.h"
+#include "sys/foldersync.h"
+#include "base/l10n.h"
+#include "sys/tempfiles.h"
+
+#include <string>
+#include <string_view>
+
+namespace trovane {
+
+struct TUndoNote;
+
+class TRenameReplace {
+public:
+    // Replaces aFile; or, with aFile null, creates aName in aFolder (the
+    // folder descriptor must outlive this object). aPath is for messages.
+    // With aFolderSyncs, the folder's flush after the rename is left to it.
+    TRenameReplace(TOpenedFile* aFile, int aFolder, std::string aName, std::string aPath,
+                   TFolderSyncs* aFolderSyncs = nullptr);
+    ~TRenameReplace();
+    TRenameReplace(const TRenameReplace&) = delete;
+    TRenameReplace& operator=(const TRenameReplace&) = delete;
+
+    // Makes the temporary file. Returns 0, or an errno for which this way
+    // cannot serve: the folder may not be written, or what the old file
+    // carries cannot be given to a new one.
+    int Open();
+
+    // Throw EWriteError.
+    void Write(std::string_view aBytes);
+    void Discard();
+
+    enum class TOutcome { Replaced, InPlaceNeeded };
+    // Puts the new content in place. InPlaceNeeded: the name cannot be
+    // replaced (a mount point, EBUSY, or another file system, EXDEV); the
+    // old file is untouched and the new content still in TempFd(). Throws
+    // EWriteError, "changed while converting" when the file is no longer
+    // the one read; and, without a TFolderSyncs, "cannot flush its folder"
+    // when the flush after the rename fails: the new content is in place,
+    // but the rename may not survive a power loss.
+    // With aUndo, the old file is kept for the way back just before the swap.
+    TOutcome Commit(TUndoNote* aUndo = nullptr);
+
+    // Commit in two halves, for a batch that commits many files together.
+    // The caller may flush the temporary itself (TempFd()) and tell how it
+    // went: 0, or the errno that fails the commit as the flush here would;
+    // before Prepare or between Prepare and Swap (Synced(0) before Prepare
+    // to flush later: Swap fails where the flush told after failed).
+    void Synced(int aErrno)
+    {
+        fSynced = true;
+        fSyncErrno = aErrno;
+    }
+    // The flush (unless Synced), the exclusive lock, the check that the file
+    // is unchanged, and the old file kept with aUndo. Throws EWriteError.
+    void Prepare(TUndoNote* aUndo = nullptr);
+    // The swap, after Prepare: as Commit. A file that changed meanwhile
+    // still fails; an entry kept for a swap that did not happen is voided.
+    TOutcome Swap();
+
+    int TempFd() const { return fTemp.Fd.Get(); }
+    off_t Written() const { return fWritten; }
+
+private:
+    [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
+    void CheckUnchanged() const;
+    void CheckSwappedOut();
+    void SyncFolder() const;
+
+    TOpenedFile* fFile;
+    int fFolder;
+    TFolderSyncs* fFolderSyncs;
+    std::string fName;
+    std::string fPath;
+    TTemporary fTemp;
+    bool fDone = false;
+    bool fSynced = false;
+    int fSyncErrno = 0;
+    bool fPrepared = false;
+    TUndoNote* fUndo = nullptr; // kept for the swap, voided unless it happens
+    off_t fWritten = 0;
+    off_t fWrittenBack = 0; // of which the system was asked to write back
+};
+
+// The reason a replacement gives when the file changed under it.
+inline constexpr const char* kChangedReason = N_("changed while converting");
+
+} // namespace trovane
