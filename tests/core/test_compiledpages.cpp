@@ -4,6 +4,8 @@
 #include "codecs.h"
 #include "compiledpages.h"
 #include "errors.h"
+#include "icuuc.h"
+#include "onepass.h"
 #include "shownames.h"
 #include "singlebyte.h"
 
@@ -11,6 +13,8 @@
 
 #include <unicode/ucnv.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -214,6 +218,45 @@ TEST(CompiledPages, FileNamesAreShownAsIcuReadsThem)
                       ShowFileName(name, charset.throughIcu.get()))
                 << testing::PrintToString(name);
     }
+}
+
+// In a process of its own (the test runs again in a new one), where
+// nothing has asked ICU yet: every compiled-in page is named, read, written
+// and shown without loading libicuuc, whose first use is then UTF-7's.
+TEST(CompiledPages, AreServedWithoutLoadingIcu)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [] {
+        auto fail = [](const std::string& aWhat) {
+            fprintf(stderr, "%s\n", aWhat.c_str());
+            std::exit(1);
+        };
+        const std::u16string text = u"Line\r\n";
+        for (size_t i = 0; i < kCompiledPageCount; ++i) {
+            const TCompiledPage& page = kCompiledPages[i];
+            const TEncoding* encoding = TEncoding::GetEncoding(page.canonical);
+            (void)encoding->DisplayName();
+            if (page.units || encoding == TEncoding::UTF8()) // a locale's character sets
+                (void)ShowFileName("name\xE9", encoding);
+            if (encoding->GetString(encoding->GetBytes(text)) != text)
+                fail(std::string("round trip in ") + page.canonical);
+            if (page.units && !MakeOnePassConverter(*encoding, *TEncoding::UTF8()))
+                fail(std::string("no one pass from ") + page.canonical);
+            if (IcuUcLoaded())
+                fail(std::string("libicuuc loaded by ") + page.canonical);
+        }
+        for (const int codePage : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 20127,
+                                   20866, 21866, 28591, 28595, 65001, 1200, 1201})
+            (void)TEncoding::GetEncoding(codePage)->DisplayName();
+        if (TEncoding::GetEncoding(1251)->GetString("\xCF\xF0\xE8") != u"\u041F\u0440\u0438")
+            fail("Windows-1251 read wrong");
+        if (IcuUcLoaded())
+            fail("libicuuc loaded by the code page numbers");
+        if (TEncoding::UTF7()->GetBytes(u"a+b") != "a+-b" || !IcuUcLoaded())
+            fail("UTF-7 without libicuuc");
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
