@@ -2,10 +2,10 @@
 #   cpack -G DEB --config build/CPackConfig.cmake -B OUTPUT_FOLDER
 # dpkg-shlibdeps works out the libraries the program needs from the binary;
 # the window needs besides them Qt's platform plugins, which no library
-# names, and draws its icon with the SVG plugin. The engine loads
-# libicui18n and libuchardet only when it first needs them, so no binary
-# names them either: their packages are named by hand, ICU's of the version
-# built against.
+# names, and draws its icon with the SVG plugin. The engine loads ICU
+# (libicuuc, libicui18n) and libuchardet only when it first needs them, so
+# no binary of the command line names them either: their packages are named
+# by hand, ICU's of the version built against.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trovane)

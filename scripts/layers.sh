@@ -34,12 +34,13 @@ while IFS= read -r file; do
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(git ls-files -- 'src/core/*.cpp' 'src/core/*.h')
 
-# detail/ headers: from their own layer and the tests only.
+# detail/ headers: from their own layer, the tests and the build-time
+# generators of tools/ only.
 while IFS=: read -r file _ line; do
   included=${line#*\"}
   included=${included%%\"*}
   case "$file" in
-    "src/core/${included%%/detail/*}/"* | tests/*) ;;
+    "src/core/${included%%/detail/*}/"* | tests/* | tools/gen_*) ;;
     *) fail "$file: $included is ${included%%/detail/*}'s own" ;;
   esac
 done < <(git grep -n '^#include ".*/detail/' -- '*.cpp' '*.h' || true)

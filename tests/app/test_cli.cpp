@@ -45,24 +45,50 @@ TEST_F(CommandLine, ConvertsTheFilesAndTellsWhereTheReportIs)
     EXPECT_NE(text.find("a.txt\t2\t6\r\nb.txt\t1\t6\r\n"), std::string::npos);
 }
 
-// A small run pays only for the libraries its work needs: never Qt, and
-// libicui18n only once a character needs a look-alike. The loader's own
-// trace tells what was loaded.
+// A small run pays only for the libraries its work needs: never Qt,
+// libicui18n only once a character needs a look-alike, and libicuuc (with
+// its data) only for what the engine does not do itself: UTF-7, look-alikes,
+// pages not compiled in. The C locale's ANSI is Windows-1252, compiled in.
+// The loader's own trace tells what was loaded.
 TEST_F(CommandLine, LoadsOnlyTheLibrariesItsWorkNeeds)
 {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* text;
+        std::string_view text;
         const char* target;
         bool lookAlikes;
+        bool icu;
+        std::string_view after; // the file's bytes after the run
     };
-    for (const Case& c : {Case{"plain\n", "-utf-8", false}, Case{"plain\n", "-ascii", false},
-                          Case{"caf\xC3\xA9\n", "-ascii", true}}) {
-        SCOPED_TRACE(std::string(c.text) + c.target);
-        WriteFile(fDir / "a.txt", std::string("\xEF\xBB\xBF") + c.text);
+    const Case cases[] = {
+        {"\xEF\xBB\xBFplain\n"sv, "-utf-8", false, false, "\xEF\xBB\xBFplain\r\n"sv},
+        {"plain\n"sv, "-utf-8", false, false, "\xEF\xBB\xBFplain\r\n"sv},
+        {"caf\xC3\xA9\n"sv, "-unicode", false, false,
+         "\xFF\xFE"
+         "c\0a\0f\0\xE9\0\r\0\n\0"sv},
+        {"\xEF\xBB\xBF\xC3\xA9\n"sv, "-unicodebigendian", false, false, "\xFE\xFF\0\xE9\0\r\0\n"sv},
+        {"\xEF\xBB\xBFplain\n"sv, "-ascii", false, false, "plain\r\n"sv},
+        {"caf\xC3\xA9\n"sv, "-ansi", false, false, "caf\xE9\r\n"sv},
+        {"\xFF\xFE"
+         "c\0\xAC\x20\n\0"sv,
+         "-ansi", false, false, "c\x80\r\n"sv},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\n"sv,
+         "-ascii", true, true, "cafe\r\n"sv},
+        {"\xEF\xBB\xBF"
+         "a+b\n"sv,
+         "-utf-7", false, true, "a+-b\r\n"sv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)) + c.target);
+        WriteFile(fDir / "a.txt", std::string(c.text));
         const ProgramRun run = Run({"a.txt", c.target}, {"LD_DEBUG=files"});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err.find("libQt"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("libicui18n") != std::string::npos, c.lookAlikes) << run.err;
+        EXPECT_EQ(run.err.find("libicuuc") != std::string::npos, c.icu) << run.err;
+        EXPECT_EQ(run.err.find("libicudata") != std::string::npos, c.icu) << run.err;
+        EXPECT_EQ(ReadFile(fDir / "a.txt"), c.after);
     }
 }
 

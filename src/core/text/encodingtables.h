@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace trovane::codecs {
@@ -28,5 +30,16 @@ const TSingleByteTables* SingleByteTablesOf(const TEncoding& aEncoding);
 // for an unpaired surrogate); aEncoding is one SingleByteTablesOf serves.
 // The bytes stay valid for the life of the process.
 std::string_view ReplacementOf(const TEncoding& aEncoding, int32_t aCodePoint);
+
+// A whole text's bytes from aSource to aTarget in one pass, line ends as
+// they are; nullopt where the one-pass conversion does not serve the pair.
+// Throws EEncodingError for bytes not valid in aSource. The byte pipeline
+// (transcode/onepass.h) gives it to this layer when the engine loads, so
+// that the names and messages of a plain run need not load ICU; until
+// then, and for every other pair, the codecs do the work.
+using TOnePassWhole = std::optional<std::string> (*)(const TEncoding& aSource,
+                                                     const TEncoding& aTarget,
+                                                     std::string_view aBytes);
+void SetOnePassWhole(TOnePassWhole aConvert);
 
 } // namespace trovane::codecs

@@ -1,5 +1,6 @@
 // The tables of a single-byte code page (Windows-1252, KOI8-R, US-ASCII...)
-// for the one-pass conversion, read once from ICU's own converter so that
+// for the one-pass conversion, read from ICU's own converter (at build time
+// for the pages compiled in, see compiledpages.h) so that
 // every byte and every character maps exactly as ICU maps it: a byte ICU
 // leaves unassigned stays unassigned (the text is refused), a character ICU
 // cannot write stays unwritable (it goes to the look-alike replacement).
@@ -36,6 +37,10 @@ struct TSingleByteTables {
     // CR and LF can be written (both have a byte of their own).
     bool writesLineEnds = false;
 };
+
+// The fields that follow from unit, assigned and byteOf: the UTF-8 forms
+// of the bytes, asciiSame and writesLineEnds.
+void CompleteSingleByteTables(TSingleByteTables& aTables);
 
 // The tables of ICU's converter aIcuName, or null when it is not a plain
 // single-byte converter whose every mapping a table can hold (multi-byte,

@@ -3,8 +3,8 @@
 #include "base/errors.h"
 #include "base/l10n.h"
 
-#include <unicode/unistr.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <clocale>
 #include <langinfo.h>
@@ -94,8 +94,32 @@ std::string ToLocal(std::u16string_view aText)
 
 std::string ToUtf8(std::u16string_view aText)
 {
+    // By hand, as ICU's UnicodeString::toUTF8String writes it (an unpaired
+    // surrogate as U+FFFD), so that it needs no ICU.
     std::string bytes;
-    icu::UnicodeString(false, aText.data(), static_cast<int32_t>(aText.size())).toUTF8String(bytes);
+    bytes.reserve(aText.size());
+    for (size_t i = 0; i < aText.size(); ++i) {
+        uint32_t c = aText[i];
+        if (U16_IS_LEAD(c) && i + 1 < aText.size() && U16_IS_TRAIL(aText[i + 1]))
+            c = 0x10000 + ((c - 0xD800) << 10) + (aText[++i] - 0xDC00u);
+        else if (U16_IS_SURROGATE(c))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
     return bytes;
 }
 

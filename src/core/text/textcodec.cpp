@@ -2,13 +2,17 @@
 
 #include "text/detail/codecs.h"
 #include "base/errors.h"
+#include "text/detail/compiledpages.h"
 
+#include <bit>
 #include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace trovane {
 
@@ -127,8 +131,44 @@ TEncoding::TEncoding(int aCodePage, std::string aName, std::string aPreamble)
 {
 }
 
+namespace {
+
+// UTF-8 and the compiled-in single-byte pages go to and from text by the
+// one pass, which writes what ICU's converters write, so that the messages
+// and names of a plain run need no ICU.
+bool ServedByOnePass(const TEncoding& aEncoding)
+{
+    return &aEncoding == TEncoding::UTF8() ||
+           (CompiledPageOf(aEncoding.Name()) && SingleByteTablesOf(aEncoding));
+}
+
+// UTF-16 in this machine's byte order: the bytes of a std::u16string.
+const TEncoding& NativeUTF16()
+{
+    return std::endian::native == std::endian::big ? *TEncoding::BigEndianUnicode()
+                                                   : *TEncoding::Unicode();
+}
+
+TOnePassWhole gOnePassWhole = nullptr;
+
+// aBytes from aSource to aTarget, line ends as they are; nullopt where the
+// one pass does not serve the pair. Throws EEncodingError as it does.
+std::optional<std::string> ByOnePass(const TEncoding& aSource, const TEncoding& aTarget,
+                                     std::string_view aBytes)
+{
+    return gOnePassWhole ? gOnePassWhole(aSource, aTarget, aBytes) : std::nullopt;
+}
+
+} // namespace
+
 TBytes TEncoding::GetBytes(std::u16string_view aText) const
 {
+    if (ServedByOnePass(*this)) {
+        const std::string_view units(reinterpret_cast<const char*>(aText.data()),
+                                     aText.size() * sizeof(char16_t));
+        if (std::optional<std::string> bytes = ByOnePass(NativeUTF16(), *this, units))
+            return std::move(*bytes);
+    }
     TBytes bytes;
     NewEncoder()->Encode(aText.data(), aText.size(), true, bytes);
     return bytes;
@@ -143,6 +183,18 @@ std::string TEncoding::DisplayName() const
 
 TText TEncoding::GetString(std::string_view aBytes, TInvalidBytes aInvalid) const
 {
+    if (ServedByOnePass(*this)) {
+        try {
+            if (std::optional<std::string> units = ByOnePass(*this, NativeUTF16(), aBytes)) {
+                TText text(units->size() / sizeof(char16_t), u'\0');
+                std::memcpy(text.data(), units->data(), text.size() * sizeof(char16_t));
+                return text;
+            }
+        } catch (const EEncodingError&) {
+            // Bytes it refuses: the decoder refuses them too, or substitutes
+            // them where asked.
+        }
+    }
     TText text;
     NewDecoder(aInvalid)->Decode(aBytes.data(), aBytes.size(), true, text);
     return text;
@@ -354,5 +406,14 @@ int LegacyCodePage(std::string_view aLocaleName)
                 return page.codePage;
     return cpWindows1252;
 }
+
+namespace codecs {
+
+void SetOnePassWhole(TOnePassWhole aConvert)
+{
+    gOnePassWhole = aConvert;
+}
+
+} // namespace codecs
 
 } // namespace trovane

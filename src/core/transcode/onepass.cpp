@@ -166,4 +166,24 @@ MakeOnePassConverter(const TEncoding& aSource, const TEncoding& aTarget, TLineEn
     return nullptr;
 }
 
+namespace {
+
+std::optional<std::string> WholeText(const TEncoding& aSource, const TEncoding& aTarget,
+                                     std::string_view aBytes)
+{
+    const std::unique_ptr<TOnePassConverter> converter =
+        MakeOnePassConverter(aSource, aTarget, TLineEnds::Keep);
+    if (!converter)
+        return std::nullopt;
+    TOutBuffer out;
+    converter->Feed(aBytes.data(), aBytes.size(), true, out);
+    return std::string(out.View());
+}
+
+// The text layer's strings go through the one pass from the moment the
+// engine is loaded.
+[[maybe_unused]] const bool kWholeTextGiven = (codecs::SetOnePassWhole(&WholeText), true);
+
+} // namespace
+
 } // namespace trovane

@@ -4,11 +4,12 @@
 #include "text/detail/lookalike.h"
 #include "text/singlebyte.h"
 #include "text/detail/uconverter.h"
+#include "text/detail/compiledpages.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
-#include <unicode/unistr.h>
+#include <unicode/unorm2.h>
+#include <unicode/utf16.h>
 
 #include <cstdlib>
 #include <exception>
@@ -36,7 +37,10 @@ public:
                  TMissing aMissing)
         : TEncoding(aCodePage, aIcuName, std::move(aPreamble)), fMissing(aMissing)
     {
-        OpenConverter(aIcuName); // fails early for a name ICU does not know
+        // Every maker names a converter ICU has (UTF-8, UTF-7, UTF-32 or a
+        // name CanonicalName gave): none is opened before a conversion
+        // needs one, and the one-pass conversions of UTF-8 and of the
+        // compiled-in pages never do.
     }
 
     std::unique_ptr<TTextDecoder> NewDecoder(TInvalidBytes aInvalid) const override;
@@ -48,16 +52,19 @@ public:
 
     TMissing Missing() const { return fMissing; }
 
-    // The tables of a single-byte code page, read at the first call; null
-    // for any other.
+    // The tables of a single-byte code page, made at the first call (from
+    // the compiled-in data, else from ICU); null for any other.
     const TSingleByteTables* SingleByte() const
     {
-        std::call_once(fTablesRead, [this] { fTables = ReadSingleByteTables(Name()); });
+        std::call_once(fTablesRead, [this] {
+            const TCompiledPage* page = CompiledPageOf(Name());
+            fTables = page ? CompiledSingleByteTables(*page) : ReadSingleByteTables(Name());
+        });
         return fTables.get();
     }
 
 private:
-    std::string EncodeOrEmpty(const icu::UnicodeString& aText) const;
+    std::string EncodeOrEmpty(const std::u16string& aText) const;
 
     TMissing fMissing;
     mutable std::mutex fMutex;
@@ -66,28 +73,51 @@ private:
     mutable std::unique_ptr<TSingleByteTables> fTables;
 };
 
-// ICU's Latin-ASCII rules know the look-alikes a person expects; where
-// they have none, the character's canonical base letter may serve.
-icu::UnicodeString LookAlike(UChar32 aCodePoint)
+// aCodePoint as UTF-16.
+std::u16string UnitsOf(UChar32 aCodePoint)
 {
-    const icu::UnicodeString character(aCodePoint);
-    const std::u16string alike =
-        LatinAscii(std::u16string(character.getBuffer(), static_cast<size_t>(character.length())));
-    const icu::UnicodeString text(alike.data(), static_cast<int32_t>(alike.size()));
-    if (text == character) {
-        // Not a Latin character: try its canonical base letter.
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-        icu::UnicodeString decomposed;
-        if (U_SUCCESS(status) && nfd->getDecomposition(aCodePoint, decomposed) &&
-            decomposed.length() > 0)
-            return icu::UnicodeString(decomposed.char32At(0));
-        return {};
-    }
-    return text;
+    if (U_IS_BMP(aCodePoint))
+        return std::u16string(1, static_cast<char16_t>(aCodePoint));
+    return {static_cast<char16_t>(U16_LEAD(aCodePoint)),
+            static_cast<char16_t>(U16_TRAIL(aCodePoint))};
 }
 
-std::string TIcuEncoding::EncodeOrEmpty(const icu::UnicodeString& aText) const
+// The first character of the canonical decomposition of aCodePoint, or
+// nothing where it has none.
+std::u16string BaseLetter(UChar32 aCodePoint)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+    if (U_FAILURE(status))
+        return {};
+    std::u16string decomposed(32, u'\0');
+    int32_t length = unorm2_getDecomposition(nfd, aCodePoint, decomposed.data(),
+                                             static_cast<int32_t>(decomposed.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        decomposed.resize(static_cast<size_t>(length));
+        status = U_ZERO_ERROR;
+        length = unorm2_getDecomposition(nfd, aCodePoint, decomposed.data(), length, &status);
+    }
+    if (U_FAILURE(status) || length <= 0)
+        return {};
+    // Its first character: one unit, or a surrogate pair.
+    const size_t units =
+        length > 1 && U16_IS_LEAD(decomposed[0]) && U16_IS_TRAIL(decomposed[1]) ? 2 : 1;
+    return decomposed.substr(0, units);
+}
+
+// ICU's Latin-ASCII rules know the look-alikes a person expects; where
+// they have none, the character's canonical base letter may serve.
+std::u16string LookAlike(UChar32 aCodePoint)
+{
+    const std::u16string character = UnitsOf(aCodePoint);
+    std::u16string alike = LatinAscii(character);
+    if (alike == character)
+        return BaseLetter(aCodePoint); // not a Latin character
+    return alike;
+}
+
+std::string TIcuEncoding::EncodeOrEmpty(const std::u16string& aText) const
 {
     TUniqueConverter converter = OpenConverter(Name());
     UErrorCode status = U_ZERO_ERROR;
@@ -95,8 +125,8 @@ std::string TIcuEncoding::EncodeOrEmpty(const icu::UnicodeString& aText) const
                           &status);
     char buffer[kLongestReplacement];
     status = U_ZERO_ERROR;
-    const int32_t length = ucnv_fromUChars(converter.get(), buffer, sizeof buffer,
-                                           aText.getBuffer(), aText.length(), &status);
+    const int32_t length = ucnv_fromUChars(converter.get(), buffer, sizeof buffer, aText.data(),
+                                           static_cast<int32_t>(aText.size()), &status);
     if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING)
         return {};
     return std::string(buffer, static_cast<size_t>(length));
@@ -110,12 +140,12 @@ const std::string& TIcuEncoding::Replacement(UChar32 aCodePoint) const
         return found->second;
     std::string bytes;
     if (aCodePoint >= 0) {
-        const icu::UnicodeString alike = LookAlike(aCodePoint);
-        if (!alike.isEmpty())
+        const std::u16string alike = LookAlike(aCodePoint);
+        if (!alike.empty())
             bytes = EncodeOrEmpty(alike);
     }
     if (bytes.empty())
-        bytes = EncodeOrEmpty(icu::UnicodeString(u'?'));
+        bytes = EncodeOrEmpty(u"?");
     if (bytes.empty())
         bytes.assign(1, '?');
     return fReplacements.emplace(aCodePoint, std::move(bytes)).first->second;
@@ -280,6 +310,8 @@ std::string_view ReplacementOf(const TEncoding& aEncoding, int32_t aCodePoint)
 
 std::string CanonicalName(const std::string& aName)
 {
+    if (const TCompiledPage* page = CompiledPageNamed(aName))
+        return page->canonical;
     TUniqueConverter converter = OpenConverter(aName);
     UErrorCode status = U_ZERO_ERROR;
     const char* name = ucnv_getName(converter.get(), &status);
@@ -290,11 +322,15 @@ std::string CanonicalName(const std::string& aName)
 
 bool IcuKnows(const std::string& aName)
 {
+    if (CompiledPageNamed(aName))
+        return true;
     return OpenUConverter(aName.c_str()) != nullptr;
 }
 
 std::string IanaName(const std::string& aCanonicalName)
 {
+    if (const TCompiledPage* page = CompiledPageOf(aCanonicalName))
+        return page->iana;
     for (const char* standard : {"MIME", "IANA"}) {
         UErrorCode status = U_ZERO_ERROR;
         const char* name = ucnv_getStandardName(aCanonicalName.c_str(), standard, &status);
@@ -306,6 +342,8 @@ std::string IanaName(const std::string& aCanonicalName)
 
 int WindowsCodePage(const std::string& aCanonicalName)
 {
+    if (const TCompiledPage* page = CompiledPageOf(aCanonicalName))
+        return page->windowsCodePage;
     UErrorCode status = U_ZERO_ERROR;
     const char* name = ucnv_getStandardName(aCanonicalName.c_str(), "WINDOWS", &status);
     constexpr std::string_view kPrefix = "windows-";
@@ -316,6 +354,8 @@ int WindowsCodePage(const std::string& aCanonicalName)
 
 int IcuCcsid(const std::string& aCanonicalName)
 {
+    if (const TCompiledPage* page = CompiledPageOf(aCanonicalName))
+        return page->ccsid;
     TUniqueConverter converter = OpenConverter(aCanonicalName);
     UErrorCode status = U_ZERO_ERROR;
     const int ccsid = ucnv_getCCSID(converter.get(), &status);

@@ -70,21 +70,6 @@ bool ReadBytes(UConverter* aConverter, TSingleByteTables& aTables)
             return false;
         aTables.assigned[b] = true;
         aTables.unit[b] = units[0];
-        const char16_t c = units[0];
-        uint8_t* utf8 = aTables.utf8[b];
-        if (c < 0x80) {
-            utf8[0] = static_cast<uint8_t>(c);
-            aTables.utf8Length[b] = 1;
-        } else if (c < 0x800) {
-            utf8[0] = static_cast<uint8_t>(0xC0 | (c >> 6));
-            utf8[1] = static_cast<uint8_t>(0x80 | (c & 0x3F));
-            aTables.utf8Length[b] = 2;
-        } else {
-            utf8[0] = static_cast<uint8_t>(0xE0 | (c >> 12));
-            utf8[1] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
-            utf8[2] = static_cast<uint8_t>(0x80 | (c & 0x3F));
-            aTables.utf8Length[b] = 3;
-        }
     }
     return true;
 }
@@ -152,12 +137,7 @@ std::unique_ptr<TSingleByteTables> ReadSingleByteTables(const std::string& aIcuN
     if (!ReadBytes(converter.get(), *tables) ||
         !ReadCharacters(converter.get(), characters.get(), *tables))
         return nullptr;
-    tables->asciiSame = true;
-    for (int b = 0; b < 0x80; ++b)
-        tables->asciiSame = tables->asciiSame && tables->assigned[b] && tables->unit[b] == b &&
-                            tables->byteOf[static_cast<size_t>(b)] == b;
-    tables->writesLineEnds = tables->byteOf[u'\r'] != TSingleByteTables::kNoByte &&
-                             tables->byteOf[u'\n'] != TSingleByteTables::kNoByte;
+    CompleteSingleByteTables(*tables);
     return tables;
 }
 
