@@ -26,26 +26,6 @@ TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs,
     Prepare();
 }
 
-TSafeFileWriter::TSafeFileWriter(const std::string& aPath)
-{
-    try {
-        fOwnFile = TOpenedFile::Open(aPath, TOpenFor::Replacing, &fNewSpot);
-    } catch (const EFOpenError& error) {
-        throw EFCreateError(FileErrorMessage(kCreateWhat, aPath, error.Errno()), error.Errno(),
-                            error.Reason());
-    }
-    fFile = fOwnFile.get();
-    if (!fFile) {
-        RemoveStaleTemporaries(fNewSpot.Folder.Get());
-        fRename =
-            std::make_unique<TRenameReplace>(nullptr, fNewSpot.Folder.Get(), fNewSpot.Name, aPath);
-        if (const int error = fRename->Open())
-            throw EFCreateError(FileErrorMessage(kCreateWhat, aPath, error), error);
-        return;
-    }
-    Prepare();
-}
-
 TSafeFileWriter::~TSafeFileWriter() = default;
 
 void TSafeFileWriter::Prepare()
@@ -134,11 +114,7 @@ void TSafeFileWriter::FinishCommit()
     if (fRename) {
         if (fRename->Swap() == TRenameReplace::TOutcome::Replaced)
             return;
-        try {
-            fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
-        } catch (const EFCreateError& error) {
-            throw EWriteError(error.what(), error.Errno(), error.Reason());
-        }
+        fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
         fInPlace->TakeContent(fRename->TempFd(), fRename->Written());
         fRename.reset();
     }

@@ -36,8 +36,6 @@ public:
     // aFolderSyncs, the flush of the folder after a rename is left to it.
     explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr,
                              std::ostream* aNotices = nullptr, TUndoRun* aUndo = nullptr);
-    // Replaces or creates the file aPath leads to. Throws EFCreateError.
-    explicit TSafeFileWriter(const std::string& aPath);
     ~TSafeFileWriter();
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -49,7 +47,8 @@ public:
     // The hash of the content the file held (all of it, as read), for the
     // way back (undo.h) where the writer has a run to keep it in.
     void SetOldHash(std::string aHash) { fUndo.OldHash = std::move(aHash); }
-    // Puts the new content in place. Throws EWriteError.
+    // Puts the new content in place. Throws EWriteError; EFCreateError where
+    // the file must be rewritten in place and no journal can be kept for it.
     void Commit();
 
     // Commit in two halves, for a batch that commits many files together
@@ -78,8 +77,7 @@ public:
 private:
     void Prepare();
 
-    std::unique_ptr<TOpenedFile> fOwnFile;
-    TOpenedFile* fFile = nullptr; // null: a new file at fNewSpot
+    TOpenedFile* fFile = nullptr;
     TFolderSyncs* fFolderSyncs = nullptr;
     std::ostream* fNotices = nullptr;
     bool fFinishedPending = false;
@@ -87,7 +85,6 @@ private:
     TUndoNote* fUndoUsed = nullptr; // &fUndo where the commit keeps the old content
     bool fPrepared = false;
     std::unique_ptr<TContentHasher> fNewHash;
-    TFileSpot fNewSpot;
     std::unique_ptr<TRenameReplace> fRename;
     std::unique_ptr<TInPlaceRewrite> fInPlace;
 };
