@@ -1,4 +1,10 @@
-// The encoding objects behind TEncoding and what the engine's codecs share.
+// The encoding objects behind TEncoding and what the engine's codecs share:
+// the makers of the UTF-16 and ICU encodings, the marks, what a single-byte
+// encoder writes for a character it lacks, and ICU's names of a converter.
+// Included by the codecs (textcodec.cpp, utf16codec.cpp, icucodec.cpp) and
+// by the conversion that looks behind an encoding (transcode.cpp,
+// reading.cpp, onepassforms.h); the window and the command line see only
+// TEncoding (textcodec.h).
 #pragma once
 
 #include "textcodec.h"
