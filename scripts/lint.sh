@@ -6,10 +6,19 @@
 #   scripts/lint.sh [--fix]
 #
 # --fix rewrites the C++ files in clang-format's shape instead of failing.
+# It needs only those two tools and installs nothing (scripts/setup.sh,
+# which scripts/test.sh sources first, installs them with the rest).
 set -euo pipefail
-# shellcheck source=setup.sh
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-cd "$TROVANE_ROOT"
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+missing=0
+for tool in clang-format-14 shellcheck; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "lint: $tool is not installed: apt-get install $tool" >&2
+    missing=1
+  fi
+done
+[ "$missing" -eq 0 ] || exit 2
 
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
 scripts=()
