@@ -353,15 +353,16 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
 TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusTwo)
 {
     // A stale DISPLAY, as left behind in an ssh session: no server answers.
+    // A build without the window (the asan preset) has no module to load.
+    const std::string said =
+        TROVANE_WINDOW_BUILT ? "trovane: cannot open the display for the window (DISPLAY=:12345)\n"
+                             : "trovane: cannot load the window: ";
     WriteFile(fDir / "a.txt", "a");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, std::vector<std::string>{"a.txt"}}) {
         const ProgramRun run = Run(arguments, {"DISPLAY=:12345"});
         EXPECT_EQ(run.status, 2) << run.err;
-        EXPECT_NE(
-            run.err.find("trovane: cannot open the display for the window (DISPLAY=:12345)\n"),
-            std::string::npos)
-            << run.err;
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
