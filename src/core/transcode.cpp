@@ -7,6 +7,7 @@
 #include "onepass.h"
 #include "samebytes.h"
 #include "singlebyte.h"
+#include "testcontrol.h"
 #include "utf8seq.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ size_t EngineBufferSize()
     return gBufferSize.load();
 }
 
-void SetEngineBufferSize(size_t aBytes)
+void TTestControl::SetEngineBufferSize(size_t aBytes)
 {
     gBufferSize.store(aBytes ? aBytes : kDefaultBufferSize);
 }
@@ -36,7 +37,7 @@ bool OnePassConversion()
     return gOnePass.load();
 }
 
-void SetOnePassConversion(bool aOn)
+void TTestControl::SetOnePassConversion(bool aOn)
 {
     gOnePass.store(aOn);
 }

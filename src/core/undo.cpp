@@ -9,6 +9,7 @@
 #include "statefolder.h"
 #include "strng.h"
 #include "tempfiles.h"
+#include "testcontrol.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -216,7 +217,7 @@ std::string ContentHashOf(int aFd, long long aFrom, long long aLength)
     return hasher.Hex();
 }
 
-void SetUndoBudget(uint64_t aBytes)
+void TTestControl::SetUndoBudget(uint64_t aBytes)
 {
     gBudget.store(aBytes);
 }

@@ -5,6 +5,7 @@
 #include "fscalls.h"
 #include "inodeflags.h"
 #include "targets.h"
+#include "testcontrol.h"
 #include "testutil.h"
 #include "transcode.h"
 #include "version.h"
@@ -438,7 +439,7 @@ TEST_F(CommandLine, AnInterruptedRewriteIsFinishedBeforeAnythingElse)
     ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
     const int killed = testutil::RunInChild([&] {
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-        trovane::SetFaultHook([](trovane::TStep aStep) {
+        trovane::TestControl().SetFaultHook([](trovane::TStep aStep) {
             if (aStep == trovane::TStep::Truncate)
                 ::raise(SIGKILL);
             return 0;
@@ -470,7 +471,7 @@ TEST_F(CommandLine, AJournalThatCannotBeFinishedIsToldUntilForgotten)
     ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
     const int killed = testutil::RunInChild([&] {
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-        trovane::SetFaultHook([](trovane::TStep aStep) {
+        trovane::TestControl().SetFaultHook([](trovane::TStep aStep) {
             if (aStep == trovane::TStep::Overwrite)
                 ::raise(SIGKILL);
             return 0;
