@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "icuoracle.h"
 #include "transcode/transcode.h"
+#include "base/testcontrol.h"
 
 #include <unicode/utf16.h>
 
@@ -198,8 +199,8 @@ public:
 // every pair goes through ICU's converters.
 class TIcuOnly {
 public:
-    TIcuOnly() { trovane::SetOnePassConversion(false); }
-    ~TIcuOnly() { trovane::SetOnePassConversion(true); }
+    TIcuOnly() { trovane::TestControl().SetOnePassConversion(false); }
+    ~TIcuOnly() { trovane::TestControl().SetOnePassConversion(true); }
     TIcuOnly(const TIcuOnly&) = delete;
     TIcuOnly& operator=(const TIcuOnly&) = delete;
 };

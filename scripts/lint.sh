@@ -7,10 +7,19 @@
 #   scripts/lint.sh [--fix]
 #
 # --fix rewrites the C++ files in clang-format's shape instead of failing.
+# It needs only those two tools and installs nothing (scripts/setup.sh,
+# which scripts/test.sh sources first, installs them with the rest).
 set -euo pipefail
-# shellcheck source=setup.sh
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-cd "$TROVANE_ROOT"
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+missing=0
+for tool in clang-format-14 shellcheck; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "lint: $tool is not installed: apt-get install $tool" >&2
+    missing=1
+  fi
+done
+[ "$missing" -eq 0 ] || exit 2
 
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
 scripts=()
@@ -33,5 +42,5 @@ else
     { echo "lint: run scripts/lint.sh --fix to format the C++ files" >&2; status=1; }
 fi
 shellcheck -- "${scripts[@]}" || status=1
-"$TROVANE_ROOT/scripts/layers.sh" || status=1
+scripts/layers.sh || status=1
 exit "$status"

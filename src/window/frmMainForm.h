@@ -62,7 +62,9 @@ public:
     void SaveSettings() const;
     // The list's entries in order, as a batch run takes them.
     std::vector<trovane::TFileEntry> FileEntries() const;
-    // After a command-line run the window closes without asking.
+    // While set, the window closes without asking, files listed or not.
+    // Only tests set it, to close a window they filled; a command-line run
+    // never opens the window.
     void SetConsoleProcessing(bool aValue) { fConsoleProcessing = aValue; }
     // Decides whether a close request goes ahead; asks while files are
     // listed.

@@ -5,6 +5,7 @@
 #include "sys/fscalls.h"
 #include "inodeflags.h"
 #include "run/targets.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 #include "transcode/transcode.h"
 #include "version.h"
@@ -379,15 +380,16 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutTheDisplay)
 TEST_F(CommandLine, DisplayThatCannotBeOpenedEndsWithStatusTwo)
 {
     // A stale DISPLAY, as left behind in an ssh session: no server answers.
+    // A build without the window (the asan preset) has no module to load.
+    const std::string said =
+        TROVANE_WINDOW_BUILT ? "trovane: cannot open the display for the window (DISPLAY=:12345)\n"
+                             : "trovane: cannot load the window: ";
     WriteFile(fDir / "a.txt", "a");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, std::vector<std::string>{"a.txt"}}) {
         const ProgramRun run = Run(arguments, {"DISPLAY=:12345"});
         EXPECT_EQ(run.status, 2) << run.err;
-        EXPECT_NE(
-            run.err.find("trovane: cannot open the display for the window (DISPLAY=:12345)\n"),
-            std::string::npos)
-            << run.err;
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(ReadFile(fDir / "a.txt"), "a");
@@ -463,7 +465,7 @@ TEST_F(CommandLine, AnInterruptedRewriteIsFinishedBeforeAnythingElse)
     ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
     const int killed = testutil::RunInChild([&] {
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-        trovane::SetFaultHook([](trovane::TStep aStep) {
+        trovane::TestControl().SetFaultHook([](trovane::TStep aStep) {
             if (aStep == trovane::TStep::Truncate)
                 ::raise(SIGKILL);
             return 0;
@@ -495,7 +497,7 @@ TEST_F(CommandLine, AJournalThatCannotBeFinishedIsToldUntilForgotten)
     ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
     const int killed = testutil::RunInChild([&] {
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-        trovane::SetFaultHook([](trovane::TStep aStep) {
+        trovane::TestControl().SetFaultHook([](trovane::TStep aStep) {
             if (aStep == trovane::TStep::Overwrite)
                 ::raise(SIGKILL);
             return 0;

@@ -4,6 +4,7 @@
 
 #include "transcode/outputform.h"
 #include "transcode/transcode.h"
+#include "base/testcontrol.h"
 
 #include <string>
 
@@ -20,8 +21,8 @@ inline std::string FormName(const trovane::TOutputForm& aForm)
 
 class IcuOnly {
 public:
-    IcuOnly() { trovane::SetOnePassConversion(false); }
-    ~IcuOnly() { trovane::SetOnePassConversion(true); }
+    IcuOnly() { trovane::TestControl().SetOnePassConversion(false); }
+    ~IcuOnly() { trovane::TestControl().SetOnePassConversion(true); }
     IcuOnly(const IcuOnly&) = delete;
     IcuOnly& operator=(const IcuOnly&) = delete;
 };

@@ -9,6 +9,7 @@
 #include "replace/rewriterecovery.h"
 #include "run/targets.h"
 #include "sys/tempfiles.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 #include "transcode/transcode.h"
 #include "base/uniquefd.h"
@@ -43,12 +44,12 @@ protected:
     {
         ::setenv("XDG_STATE_HOME", fStateHome.Path().c_str(), 1);
         ::setenv("TMPDIR", fTmp.Path().c_str(), 1);
-        SetLockWaitLimit(std::chrono::seconds(10));
+        TestControl().SetLockWaitLimit(std::chrono::seconds(10));
     }
     ~ReplaceTest() override
     {
-        SetFaultHook({});
-        SetLockWaitLimit(std::chrono::seconds(60));
+        TestControl().SetFaultHook({});
+        TestControl().SetLockWaitLimit(std::chrono::seconds(60));
         ::unsetenv("XDG_STATE_HOME");
         ::unsetenv("TMPDIR");
     }
@@ -109,7 +110,7 @@ protected:
     static int InChild(const TFaultHook& aHook, const std::function<void()>& aBody)
     {
         return testutil::RunInChild([&] {
-            SetFaultHook(aHook);
+            TestControl().SetFaultHook(aHook);
             aBody();
             return 0;
         });
@@ -138,13 +139,13 @@ protected:
     static std::vector<TStep> StepsOf(const std::function<void()>& aBody)
     {
         std::vector<TStep> steps;
-        SetFaultHook([&](TStep aStep) {
+        TestControl().SetFaultHook([&](TStep aStep) {
             if (std::find(steps.begin(), steps.end(), aStep) == steps.end())
                 steps.push_back(aStep);
             return 0;
         });
         aBody();
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         return steps;
     }
 

@@ -84,13 +84,13 @@ protected:
         Prepare();
         std::map<TStep, int> calls;
         std::mutex mutex;
-        SetFaultHook([&](TStep aStep) {
+        TestControl().SetFaultHook([&](TStep aStep) {
             const std::lock_guard lock(mutex);
             ++calls[aStep];
             return 0;
         });
         Run();
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         // This run's way back goes: only the runs under test may be undone.
         if (const std::optional<TUndoableRun> run = LastUndoableRun())
             UndoRun(*run);
@@ -164,9 +164,9 @@ TEST_P(BatchGroups, EveryCallOfEveryStepFailsItsOwnFileAlone)
                     SCOPED_TRACE(std::string(linked ? "b in place, " : "") + StepName(step) + " #" +
                                  std::to_string(nth) + ", " + std::strerror(fault));
                     Prepare();
-                    SetFaultHook(AtCall(step, nth, fault));
+                    TestControl().SetFaultHook(AtCall(step, nth, fault));
                     const TBatchResult result = Run();
-                    SetFaultHook({});
+                    TestControl().SetFaultHook({});
                     ASSERT_EQ(result.Files.size(), kNames.size());
                     const std::vector<bool> isNew = NewFiles();
                     std::vector<size_t> failed;
@@ -260,13 +260,13 @@ TEST_P(BatchGroups, AFileChangedWhileItsGroupCommitsKeepsTheOtherWrite)
         // After the staging of all three: the commit's calls of the step.
         const int from = Calls().at(step) - 2;
         Prepare();
-        SetFaultHook([&](TStep aNow) {
+        TestControl().SetFaultHook([&](TStep aNow) {
             if (aNow == step && ++calls == from)
                 WriteFile(fDir / "b.txt", theirs);
             return 0;
         });
         const TBatchResult result = Run();
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         ASSERT_EQ(result.Files.size(), kNames.size());
         EXPECT_EQ(ReadFile(fDir / "b.txt"), theirs);
         EXPECT_EQ(result.Files[1].Conversion.Reason, "changed while converting");
@@ -329,7 +329,7 @@ TEST_P(BatchGroups, AnyOrderOfFinishingListsInListOrder)
     int begun = 0;
     int writes = 0;
     bool waited = false;
-    SetFaultHook([&](TStep aStep) {
+    TestControl().SetFaultHook([&](TStep aStep) {
         std::unique_lock lock(mutex);
         if (aStep == TStep::TempCreate && begun++ == 0)
             waited = written.wait_for(lock, std::chrono::seconds(20), [&] {
@@ -342,7 +342,7 @@ TEST_P(BatchGroups, AnyOrderOfFinishingListsInListOrder)
         return 0;
     });
     const TBatchResult result = Run();
-    SetFaultHook({});
+    TestControl().SetFaultHook({});
     EXPECT_TRUE(waited) << "the others finished first";
     ASSERT_EQ(result.Files.size(), kNames.size());
     for (size_t i = 0; i < kNames.size(); ++i) {

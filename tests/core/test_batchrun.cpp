@@ -3,6 +3,7 @@
 #include "run/commandline.h"
 #include "sys/fscalls.h"
 #include "text/shownames.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 #include "transcode/transcode.h"
 
@@ -66,7 +67,7 @@ TEST_F(BatchRun, EachFolderIsFlushedOnceBeforeTheReport)
     }
     int folderSyncs = 0;
     bool reportBeforeSync = false;
-    SetFaultHook([&](TStep aStep) {
+    TestControl().SetFaultHook([&](TStep aStep) {
         if (aStep == TStep::FolderSync) {
             ++folderSyncs;
             reportBeforeSync |= std::filesystem::exists(fDir / "reports");
@@ -74,7 +75,7 @@ TEST_F(BatchRun, EachFolderIsFlushedOnceBeforeTheReport)
         return 0;
     });
     const TBatchResult result = RunBatch(entries, 4, fEnvironment);
-    SetFaultHook({});
+    TestControl().SetFaultHook({});
     EXPECT_EQ(folderSyncs, 2) << "one flush for each folder, not one for each file";
     EXPECT_FALSE(reportBeforeSync) << "the report tells of renames that are durable";
     EXPECT_EQ(ReadFile(fDir / "one/d.txt"), "\xEF\xBB\xBFx\r\n");
@@ -123,13 +124,13 @@ TEST_F(BatchRun, AFolderFlushThatFailsFailsTheFilesRenamedIntoIt)
         folderOf.push_back(dir / "f0");
 
         int flushes = 0;
-        SetFaultHook([&](TStep aStep) {
+        TestControl().SetFaultHook([&](TStep aStep) {
             if (aStep != TStep::FolderSync || (c.onlyTheFirst && flushes++ > 0))
                 return 0;
             return c.fault;
         });
         const TBatchResult result = RunBatch(entries, 4, fEnvironment);
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
 
         ASSERT_EQ(result.Files.size(), entries.size());
         std::set<std::string> failedFolders;
@@ -172,11 +173,11 @@ TEST_F(BatchRun, AFolderFlushThatFailsFailsTheCommandLine)
 {
     const std::string a = fDir / "a.txt";
     WriteFile(a, "x\n");
-    SetFaultHook([](TStep aStep) { return aStep == TStep::FolderSync ? EIO : 0; });
+    TestControl().SetFaultHook([](TStep aStep) { return aStep == TStep::FolderSync ? EIO : 0; });
     std::ostringstream out;
     std::ostringstream err;
     const TExitStatus status = RunCommandLine({a}, 4, fEnvironment, out, err);
-    SetFaultHook({});
+    TestControl().SetFaultHook({});
     EXPECT_EQ(status, ExitFailed);
     EXPECT_EQ(err.str(), "trovane: " + a + ": cannot flush its folder: input/output error\n");
     EXPECT_NE(ReadFile(out.str().substr(0, out.str().size() - 1)).find(a + "\t2\t6\r\n"),

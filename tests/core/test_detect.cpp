@@ -8,6 +8,7 @@
 #include "base/lazylibrary.h"
 #include "policies.h"
 #include "transcode/transcode.h"
+#include "base/testcontrol.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +133,9 @@ TEST(Detection, WorksWithoutItsLibraries)
     EXPECT_EQ(readings.front().Encoding->CodePage(), 1252);
     EXPECT_EQ(readings.front().Why, TReadingWhy::LocalePage);
 
-    SetDetectorLibraries("libno-such-uchardet.so", "libno-such-icu.so");
+    TestControl().SetDetectorLibraries("libno-such-uchardet.so", "libno-such-icu.so");
     readings = LegacyReadings(russian, true, Locale("en_US.UTF-8"));
-    SetDetectorLibraries("libuchardet.so.0", kIcuI18nLibrary);
+    TestControl().SetDetectorLibraries("libuchardet.so.0", kIcuI18nLibrary);
     ASSERT_FALSE(readings.empty());
     EXPECT_EQ(readings.front().Encoding->CodePage(), 1251);
 }

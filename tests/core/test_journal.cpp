@@ -88,9 +88,9 @@ void Reap(pid_t aPid)
 // finish it; and once the next run has looked, no journal is left.
 TEST_F(Journal, TwoRunsAndARecoveryAtEveryStepLeaveTheFileOldOrNew)
 {
-    SetEngineBufferSize(4096); // several pieces
+    TestControl().SetEngineBufferSize(4096); // several pieces
     // A run that finds the other holding the file gives up soon.
-    SetLockWaitLimit(std::chrono::milliseconds(200));
+    TestControl().SetLockWaitLimit(std::chrono::milliseconds(200));
     const std::string text = Text(300);
     const std::string utf16 = Converted(text, kUnicode);
     const std::string utf8 = Converted(utf16, kUTF8);
@@ -119,7 +119,7 @@ TEST_F(Journal, TwoRunsAndARecoveryAtEveryStepLeaveTheFileOldOrNew)
             ASSERT_EQ(InChild(KillAt(killed), [&] { Convert(fPath, kUnicode); }), 128 + SIGKILL);
             TPipe there;
             const pid_t holder = Fork([&] {
-                SetFaultHook([&](TStep aStep) {
+                TestControl().SetFaultHook([&](TStep aStep) {
                     if (aStep == held) {
                         there.Tell();
                         ::pause();
@@ -144,7 +144,7 @@ TEST_F(Journal, TwoRunsAndARecoveryAtEveryStepLeaveTheFileOldOrNew)
         }
     }
     EXPECT_GT(interleavings, 0);
-    SetEngineBufferSize(0);
+    TestControl().SetEngineBufferSize(0);
 }
 
 // With a lease on the file, another program that opens it during the copy
@@ -155,7 +155,7 @@ TEST_F(Journal, AWriterThatOpensTheFileDuringTheCopyWaitsForIt)
     const std::string converted = Converted(fOld, kUnicode);
     pid_t writer = -1;
     TPipe opening;
-    SetFaultHook([&](TStep aStep) {
+    TestControl().SetFaultHook([&](TStep aStep) {
         if (aStep == TStep::Overwrite && writer < 0) {
             writer = Fork([&] {
                 opening.Tell();
@@ -168,7 +168,7 @@ TEST_F(Journal, AWriterThatOpensTheFileDuringTheCopyWaitsForIt)
         return 0;
     });
     const TConversionResult conversion = Convert(fPath, kUnicode);
-    SetFaultHook({});
+    TestControl().SetFaultHook({});
     Reap(writer);
     EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
     const std::string now = ReadFile(fPath);
@@ -204,10 +204,10 @@ TEST_F(Journal, AFileHeldOpenByAnotherProgramIsNotRewrittenInPlace)
 // with both contents stays.
 TEST_F(Journal, AWriteDuringTheCopyWithoutALeaseIsReportedNotTakenForDone)
 {
-    SetEngineBufferSize(4096);
+    TestControl().SetEngineBufferSize(4096);
     Prepare(Text(40000)); // several chunks of copy
     int reads = 0;
-    SetFaultHook([&](TStep aStep) {
+    TestControl().SetFaultHook([&](TStep aStep) {
         if (aStep == TStep::Lease)
             return EACCES; // not the owner, say
         // Between the first chunk of the copy and the second.
@@ -218,8 +218,8 @@ TEST_F(Journal, AWriteDuringTheCopyWithoutALeaseIsReportedNotTakenForDone)
         return 0;
     });
     const TConversionResult conversion = Convert(fPath, kUnicode);
-    SetFaultHook({});
-    SetEngineBufferSize(0);
+    TestControl().SetFaultHook({});
+    TestControl().SetEngineBufferSize(0);
     EXPECT_EQ(conversion.Reason.rfind("another program wrote to it during the rewrite: it now "
                                       "holds a mix; the old and new contents are kept in " +
                                           fDir.Path() + "/.trovane-",
@@ -242,9 +242,9 @@ TEST_F(Journal, RoomReservedForARewriteThatFailsIsGivenBack)
     for (const TStep step : {TStep::KeepOld, TStep::RecordWrite, TStep::StageSync,
                              TStep::RecordLink, TStep::StateSync}) {
         SCOPED_TRACE(StepName(step));
-        SetFaultHook(FailOnce(step, ENOSPC));
+        TestControl().SetFaultHook(FailOnce(step, ENOSPC));
         const TConversionResult conversion = Convert(fPath, kUnicode);
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         EXPECT_FALSE(conversion.Failure.empty());
         EXPECT_EQ(ReadFile(fPath), fOld);
         EXPECT_EQ(Stat(fPath).st_blocks, before);

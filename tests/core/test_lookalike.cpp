@@ -3,6 +3,7 @@
 // the rest of the engine goes on without it.
 #include "base/errors.h"
 #include "text/detail/lookalike.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 #include "transcode/transcode.h"
 
@@ -51,7 +52,7 @@ TEST(LatinAscii, WithoutTheLibraryOnlyAFileThatNeedsALookAlikeFails)
     for (const Case& c : {Case{"ASCII", 20127}, Case{"Shift-JIS", 932}}) {
         SCOPED_TRACE(c.name);
         const int status = testutil::RunInChild([&c] {
-            codecs::SetLatinAsciiLibrary(kMissing);
+            TestControl().SetLatinAsciiLibrary(kMissing);
             const TEncoding* target = TEncoding::GetEncoding(c.target);
             const TEncoding* source = TEncoding::GetEncoding(cpWindows1252);
             // Nothing to replace: no look-alike is asked for.

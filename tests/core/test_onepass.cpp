@@ -14,6 +14,7 @@
 #include "run/targets.h"
 #include "transcode/transcode.h"
 #include "policies.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ Outcome Convert(const std::string& aSource, const TEncoding* aTarget, const TSou
                 size_t aPieceSize, bool aOnePass, TOutputForm aForm = {})
 {
     Outcome outcome;
-    SetOnePassConversion(aOnePass);
+    TestControl().SetOnePassConversion(aOnePass);
     try {
         TTranscodeResult result;
         outcome.out = TranscodeBytes(aSource, aTarget, aNoMark, aPieceSize, &result, aForm);
@@ -59,7 +60,7 @@ Outcome Convert(const std::string& aSource, const TEncoding* aTarget, const TSou
     } catch (const EBinaryFile&) {
         outcome.refused = true;
     }
-    SetOnePassConversion(true);
+    TestControl().SetOnePassConversion(true);
     return outcome;
 }
 

@@ -11,6 +11,7 @@
 #include "policies.h"
 #include "randomtext.h"
 #include "outputforms.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ TEST(Pieces, ACRLFCutBetweenTwoPiecesInEveryForm)
     const TEncoding* ansi = TEncoding::GetEncoding(cpWindows1252);
     for (const Form& form : forms) {
         for (bool onePass : {true, false}) {
-            SetOnePassConversion(onePass);
+            TestControl().SetOnePassConversion(onePass);
             // Every piece size up to the whole text cuts between a CR and
             // its LF somewhere; sizes 1 to 4 cut between each pair.
             for (size_t piece = 0; piece <= form.source.size(); ++piece) {
@@ -234,7 +235,7 @@ TEST(Pieces, ACRLFCutBetweenTwoPiecesInEveryForm)
                           ToHex(form.output));
             }
         }
-        SetOnePassConversion(true);
+        TestControl().SetOnePassConversion(true);
     }
 }
 
@@ -244,8 +245,11 @@ TEST(Pieces, ACRLFCutBetweenTwoPiecesInEveryForm)
 // Sets the engine's buffer size for the life of the object.
 class BufferSize {
 public:
-    explicit BufferSize(size_t aBytes) : fSaved(EngineBufferSize()) { SetEngineBufferSize(aBytes); }
-    ~BufferSize() { SetEngineBufferSize(fSaved); }
+    explicit BufferSize(size_t aBytes) : fSaved(EngineBufferSize())
+    {
+        TestControl().SetEngineBufferSize(aBytes);
+    }
+    ~BufferSize() { TestControl().SetEngineBufferSize(fSaved); }
     BufferSize(const BufferSize&) = delete;
     BufferSize& operator=(const BufferSize&) = delete;
 
@@ -263,7 +267,7 @@ TEST(Pieces, BufferSizeSetsAndRestores)
     {
         const BufferSize tiny(3);
         EXPECT_EQ(EngineBufferSize(), 3u);
-        SetEngineBufferSize(0);
+        TestControl().SetEngineBufferSize(0);
         EXPECT_EQ(EngineBufferSize(), normal) << "0 means the normal size";
     }
     EXPECT_EQ(EngineBufferSize(), normal);

@@ -55,9 +55,9 @@ protected:
     void SetUp() override
     {
         // Several pieces, so that the writes are many.
-        SetEngineBufferSize(16 * 1024);
+        TestControl().SetEngineBufferSize(16 * 1024);
     }
-    void TearDown() override { SetEngineBufferSize(0); }
+    void TearDown() override { TestControl().SetEngineBufferSize(0); }
 
     void Prepare(const TWay& aWay)
     {
@@ -100,9 +100,9 @@ TEST_F(ReplaceFaults, EveryStepFailsOrIsKilledWithoutTearingTheFile)
                 TConversionResult conversion;
                 TMoxDoubleInt64Rec& sizes = conversion.Sizes;
                 if (fault) {
-                    SetFaultHook(FailOnce(step, fault));
+                    TestControl().SetFaultHook(FailOnce(step, fault));
                     conversion = Convert(fPath, way.target);
-                    SetFaultHook({});
+                    TestControl().SetFaultHook({});
                     const std::string now = ReadFile(fPath);
                     ASSERT_TRUE(now == fOld || now == fNew) << "torn";
                     EXPECT_EQ(now == fNew, conversion.Failure.empty() || FailsAfterTheRename(step))
@@ -170,9 +170,10 @@ TEST_F(ReplaceFaults, AFolderFlushThatFailsFailsTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::strerror(c.fault));
         Prepare(kWays[0]);
-        SetFaultHook([&c](TStep aStep) { return aStep == TStep::FolderSync ? c.fault : 0; });
+        TestControl().SetFaultHook(
+            [&c](TStep aStep) { return aStep == TStep::FolderSync ? c.fault : 0; });
         const TConversionResult conversion = Convert(fPath, kUnicode);
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         EXPECT_EQ(conversion.Reason, c.reason);
         EXPECT_EQ(conversion.Errno, *c.reason ? c.fault : 0);
         EXPECT_EQ(ReadFile(fPath), fNew);
@@ -191,9 +192,10 @@ TEST_F(ReplaceFaults, ACopyThatKeepsFailingIsFinishedByTheNextRun)
     WriteFile(fPath, fOld);
     ASSERT_EQ(::link(fPath.c_str(), fLink.c_str()), 0);
     int calls = 0;
-    SetFaultHook([&](TStep aStep) { return aStep == TStep::Overwrite && ++calls > 1 ? EIO : 0; });
+    TestControl().SetFaultHook(
+        [&](TStep aStep) { return aStep == TStep::Overwrite && ++calls > 1 ? EIO : 0; });
     const TConversionResult conversion = Convert(fPath, kUnicode);
-    SetFaultHook({});
+    TestControl().SetFaultHook({});
     EXPECT_EQ(conversion.Reason,
               "input/output error; the next run of trovane finishes the rewrite");
     EXPECT_EQ(fDir.Names().size(), 3u) << "the journal stays beside the file";

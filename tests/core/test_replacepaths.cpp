@@ -74,9 +74,9 @@ TEST_F(ReplacePaths, WhatCannotBeCopiedIsKeptByRewritingInPlace)
         SCOPED_TRACE(StepName(step));
         WriteFile(fPath, fText);
         const ino_t inode = Stat(fPath).st_ino;
-        SetFaultHook([step](TStep aNow) { return aNow == step ? EPERM : 0; });
+        TestControl().SetFaultHook([step](TStep aNow) { return aNow == step ? EPERM : 0; });
         const TConversionResult conversion = Convert(fPath, kUnicode);
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(ReadFile(fPath), fNew);
         EXPECT_EQ(Stat(fPath).st_ino, inode);
@@ -120,9 +120,10 @@ TEST_F(ReplacePaths, InodeFlagsAreKeptExactly)
         }
         ++ran;
         const ino_t inode = Stat(fPath).st_ino;
-        SetFaultHook([&c](TStep aStep) { return aStep == TStep::TempFlags ? c.tempFlagsErr : 0; });
+        TestControl().SetFaultHook(
+            [&c](TStep aStep) { return aStep == TStep::TempFlags ? c.tempFlagsErr : 0; });
         const TConversionResult conversion = Convert(fPath, kUnicode);
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         SetInodeFlags(fDir.Path(), 0, kUsed);
         EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(ReadFile(fPath), fNew);
@@ -171,12 +172,12 @@ TEST_F(ReplacePaths, NamesThatCannotBeRenamedOverAreRewrittenInPlace)
         SCOPED_TRACE(c.name);
         WriteFile(fPath, fText);
         const ino_t inode = Stat(fPath).st_ino;
-        SetFaultHook([&](TStep aNow) {
+        TestControl().SetFaultHook([&](TStep aNow) {
             return aNow == TStep::Exchange ? c.exchange : aNow == TStep::Rename ? c.rename : 0;
         });
         const TConversionResult conversion = Convert(fPath, kUnicode);
         const TMoxDoubleInt64Rec& sizes = conversion.Sizes;
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         EXPECT_TRUE(conversion.Failure.empty()) << conversion.Failure;
         EXPECT_EQ(sizes.Value2, static_cast<int64_t>(fNew.size()));
         EXPECT_EQ(ReadFile(fPath), fNew);

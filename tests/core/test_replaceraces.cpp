@@ -58,7 +58,7 @@ TEST_F(ReplaceRaces, ALinkSwappedAfterTheReadChangesNothingButTheFileRead)
         WriteFile(secret, fSecret);
         const std::string link = att / "L";
         ASSERT_EQ(::symlink("a.txt", link.c_str()), 0);
-        SetFaultHook(AtCommit([&] {
+        TestControl().SetFaultHook(AtCommit([&] {
             ::unlink(link.c_str());
             ASSERT_EQ(::symlink("secret.txt", link.c_str()), 0);
         }));
@@ -81,7 +81,7 @@ TEST_F(ReplaceRaces, ANameThatLeadsElsewhereAtTheCommitIsLeftAlone)
             const std::string file = MakeFile(att.Path(), inPlace, fText);
             const std::string secret = att / "secret.txt";
             WriteFile(secret, fSecret);
-            SetFaultHook(AtCommit([&] {
+            TestControl().SetFaultHook(AtCommit([&] {
                 const std::string swap = att / "swap";
                 if (toLink)
                     ASSERT_EQ(::symlink("secret.txt", swap.c_str()), 0);
@@ -99,7 +99,7 @@ TEST_F(ReplaceRaces, ANameThatLeadsElsewhereAtTheCommitIsLeftAlone)
             if (inPlace) {
                 EXPECT_EQ(ReadFile(att / "a-link.txt"), fText);
             }
-            SetFaultHook({});
+            TestControl().SetFaultHook({});
             EXPECT_EQ(NextRun(att.Path()).Finished, 0);
             EXPECT_EQ(att.Names().size(), inPlace ? 3u : 2u) << "no debris";
         }
@@ -117,7 +117,7 @@ TEST_F(ReplaceRaces, AFolderSwappedForALinkElsewhereIsNotFollowed)
         ::mkdir(elsewhere.c_str(), 0755);
         MakeFile(folder, inPlace, fText);
         WriteFile(elsewhere + "/a.txt", fSecret);
-        SetFaultHook(AtCommit([&] {
+        TestControl().SetFaultHook(AtCommit([&] {
             ASSERT_EQ(::rename(folder.c_str(), (root / "d.old").c_str()), 0);
             ASSERT_EQ(::symlink("elsewhere", folder.c_str()), 0);
         }));
@@ -147,7 +147,7 @@ TEST_F(ReplaceRaces, AnotherProgramsSaveMeanwhileIsKept)
         SCOPED_TRACE(c.name);
         testutil::TempDir folder;
         const std::string file = MakeFile(folder.Path(), c.inPlace, fText);
-        SetFaultHook(AtCommit(
+        TestControl().SetFaultHook(AtCommit(
             [&] {
                 if (c.overTheFile) {
                     WriteFile(file, "theirs\n"); // same inode, new content
@@ -158,7 +158,7 @@ TEST_F(ReplaceRaces, AnotherProgramsSaveMeanwhileIsKept)
             },
             c.when));
         const TConversionResult conversion = Convert(file, kUnicode);
-        SetFaultHook({});
+        TestControl().SetFaultHook({});
         EXPECT_EQ(conversion.Reason, "changed while converting");
         EXPECT_EQ(ReadFile(file), "theirs\n");
         NextRun(folder.Path());
@@ -194,7 +194,7 @@ TEST_F(ReplaceRaces, TwoRunsThroughTwoNamesOneWaitsThenConvertsTheOthersOutput)
     TSignalPipe started;
     const pid_t first = ::fork();
     if (first == 0) {
-        SetFaultHook(AtCommit(
+        TestControl().SetFaultHook(AtCommit(
             [&] {
                 started.Tell();
                 ::usleep(300 * 1000);
@@ -223,7 +223,7 @@ TEST_F(ReplaceRaces, TwoRunsThatBothReadTheFileOneWinsTheOtherRefuses)
     TSignalPipe result;
     const pid_t first = ::fork();
     if (first == 0) {
-        SetFaultHook(AtCommit([&] {
+        TestControl().SetFaultHook(AtCommit([&] {
             firstRead.Tell();
             secondRead.Wait();
         }));
@@ -233,7 +233,7 @@ TEST_F(ReplaceRaces, TwoRunsThatBothReadTheFileOneWinsTheOtherRefuses)
                                                                   : 2);
     }
     firstRead.Wait();
-    SetFaultHook(AtCommit([&] { secondRead.Tell(); }));
+    TestControl().SetFaultHook(AtCommit([&] { secondRead.Tell(); }));
     const TConversionResult conversion = Convert(other, kUTF8);
     int status = 0;
     ::waitpid(first, &status, 0);
@@ -250,7 +250,7 @@ TEST_F(ReplaceRaces, TwoRunsThatBothReadTheFileOneWinsTheOtherRefuses)
 
 TEST_F(ReplaceRaces, ALockHeldByAnotherProgramIsWaitedForNotForEver)
 {
-    SetLockWaitLimit(std::chrono::milliseconds(300));
+    TestControl().SetLockWaitLimit(std::chrono::milliseconds(300));
     for (const int held : {LOCK_EX, LOCK_SH}) {
         for (const bool inPlace : {false, true}) {
             SCOPED_TRACE(std::string(held == LOCK_EX ? "exclusive" : "shared") +

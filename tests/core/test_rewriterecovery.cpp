@@ -232,7 +232,7 @@ TEST_F(RewriteRecovery, ARewriteStillGoingOnIsLeftAlone)
     std::fflush(nullptr);
     const pid_t running = ::fork();
     if (running == 0) {
-        SetFaultHook([&](TStep aStep) {
+        TestControl().SetFaultHook([&](TStep aStep) {
             if (aStep == TStep::Overwrite) {
                 (void)!::write(ready[1], "x", 1);
                 ::pause();
@@ -261,7 +261,7 @@ TEST_F(RewriteRecovery, AFileLockedByAnotherProgramIsLeftAtOnceForALaterRun)
 {
     Interrupt(Text(3000), kUnicode);
     // Waited for, this would hold the run for a minute.
-    SetLockWaitLimit(std::chrono::seconds(60));
+    TestControl().SetLockWaitLimit(std::chrono::seconds(60));
     TUniqueFd other(::open(fPath.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(other.Get(), LOCK_SH), 0);
     EXPECT_EQ(Said(),

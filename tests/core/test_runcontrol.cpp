@@ -1,5 +1,6 @@
 // Following and stopping a batch run: what is told, and what a stop leaves.
 #include "run/batchrun.h"
+#include "base/testcontrol.h"
 #include "testutil.h"
 #include "transcode/transcode.h"
 
@@ -16,7 +17,7 @@ class RunControl : public testing::Test {
 protected:
     RunControl() : fSavedBufferSize(EngineBufferSize())
     {
-        SetEngineBufferSize(1000); // many pieces in a small file
+        TestControl().SetEngineBufferSize(1000); // many pieces in a small file
         fEnvironment.Ansi = TEncoding::GetEncoding(cpWindows1252);
         fEnvironment.DateTexts = TDateTexts::FromFormats("%d.%m.%Y", "%H:%M:%S");
         fEnvironment.ReportFolders = {fDir / "reports"};
@@ -30,7 +31,7 @@ protected:
                     {fDir / "big.txt", true},
                     {fDir / "c.txt", true}};
     }
-    ~RunControl() override { SetEngineBufferSize(fSavedBufferSize); }
+    ~RunControl() override { TestControl().SetEngineBufferSize(fSavedBufferSize); }
 
     size_t fSavedBufferSize;
     TempDir fDir;

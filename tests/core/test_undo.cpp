@@ -27,7 +27,7 @@ protected:
         fEnvironment.Ansi = TEncoding::GetEncoding(cpWindows1252);
         fEnvironment.ReportFolders = {fDir / "reports"};
     }
-    ~Undo() override { SetUndoBudget(0); }
+    ~Undo() override { TestControl().SetUndoBudget(0); }
 
     TBatchResult Run(const std::vector<std::string>& aNames, int aTarget = kUnicode)
     {
@@ -174,9 +174,10 @@ TEST_F(Undo, AFailedRestoreCanBeTriedAgain)
     Run({"first.txt", "second.txt"});
     const std::string converted = ReadFile(fDir / "second.txt");
     int reads = 0;
-    SetFaultHook([&](TStep aStep) { return aStep == TStep::UndoRead && ++reads == 2 ? EIO : 0; });
+    TestControl().SetFaultHook(
+        [&](TStep aStep) { return aStep == TStep::UndoRead && ++reads == 2 ? EIO : 0; });
     const auto failed = UndoLast();
-    SetFaultHook({});
+    TestControl().SetFaultHook({});
     EXPECT_EQ(failed.at("first.txt").What, TWhat::Restored);
     EXPECT_EQ(failed.at("second.txt").What, TWhat::Failed);
     EXPECT_TRUE(ReadFile(fDir / "second.txt") == converted);
@@ -193,7 +194,7 @@ TEST_F(Undo, AFailedRestoreCanBeTriedAgain)
 // a way back, which is said; a run that converts nothing keeps nothing.
 TEST_F(Undo, KeepsWithinTheBudgetAndNothingForNothing)
 {
-    SetUndoBudget(64 * 1024);
+    TestControl().SetUndoBudget(64 * 1024);
     WriteFile(fDir / "small.txt", Text(100));
     WriteFile(fDir / "large.txt", Text(6000));
     const TBatchResult result = Run({"small.txt", "large.txt"});
@@ -297,9 +298,9 @@ TEST_F(Undo, AFaultWhileKeepingNeverLeavesAWayBackToOtherContent)
                     ASSERT_EQ(::link((fDir / "a.txt").c_str(), (fDir / "b.txt").c_str()), 0);
                 }
                 if (fault) {
-                    SetFaultHook(FailOnce(step, fault));
+                    TestControl().SetFaultHook(FailOnce(step, fault));
                     const TBatchResult result = Run({"a.txt"});
-                    SetFaultHook({});
+                    TestControl().SetFaultHook({});
                     EXPECT_FALSE(result.Files[0].Conversion.Failed())
                         << "the way back failing fails no conversion";
                 } else {

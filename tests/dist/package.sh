@@ -4,7 +4,7 @@
 #   package.sh CPACK BUILD_FOLDER VERSION APP_ID
 set -euo pipefail
 cpack=$1 build=$2 version=$3 appid=$4
-for tool in dpkg-deb dpkg-shlibdeps file; do
+for tool in dpkg-deb dpkg-shlibdeps file nm; do
     command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -46,6 +46,12 @@ for file in bin/trovane share/doc/trovane/help.html share/man/man1/trovane.1.gz 
     [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
 [ -x "$root/usr/bin/trovane" ] || fail "/usr/bin/trovane is not executable"
+# The engine it holds does not export what tests change in it.
+engine=$(find "$root/usr" -name 'libtrovane-core.so*' -type f)
+[ -n "$engine" ] || fail "the package lacks the engine's library"
+if nm -D --defined-only --demangle "$engine" | grep -E 'TestControl|TTestControl'; then
+    fail "the packaged engine exports the test control (above)"
+fi
 
 # Run from the unpacked root, with no display.
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$@"; }

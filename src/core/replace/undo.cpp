@@ -10,6 +10,7 @@
 #include "sys/statefolder.h"
 #include "text/strng.h"
 #include "sys/tempfiles.h"
+#include "base/testcontrol.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -217,7 +218,7 @@ std::string ContentHashOf(int aFd, long long aFrom, long long aLength)
     return hasher.Hex();
 }
 
-void SetUndoBudget(uint64_t aBytes)
+void TTestControl::SetUndoBudget(uint64_t aBytes)
 {
     gBudget.store(aBytes);
 }

@@ -208,7 +208,4 @@ std::vector<long> EntriesNamed(const TUndoableRun& aRun, const std::vector<std::
 // again); the old contents put back are let go.
 TUndoResult UndoRun(const TUndoableRun& aRun, bool aCheckOnly = false);
 
-// The budget, for tests: what all runs may keep (0: the usual rule).
-void SetUndoBudget(uint64_t aBytes);
-
 } // namespace trovane

@@ -1,5 +1,7 @@
 #include "sys/filelock.h"
 
+#include "base/testcontrol.h"
+
 #include <sys/file.h>
 
 #include <algorithm>
@@ -25,7 +27,7 @@ std::chrono::milliseconds LockWaitLimit()
     return std::chrono::milliseconds(gWaitMs.load());
 }
 
-void SetLockWaitLimit(std::chrono::milliseconds aLimit)
+void TTestControl::SetLockWaitLimit(std::chrono::milliseconds aLimit)
 {
     gWaitMs.store(aLimit.count());
 }

@@ -24,9 +24,8 @@ int LockFile(int aFd, int aOperation);
 // Takes it only if no one else holds one in the way.
 bool TryLockFile(int aFd, int aOperation);
 
-// How long LockFile waits; tests shorten it.
+// How long LockFile waits; tests shorten it (testcontrol.h).
 std::chrono::milliseconds LockWaitLimit();
-void SetLockWaitLimit(std::chrono::milliseconds aLimit);
 
 // The reason given for EWOULDBLOCK from LockFile.
 inline constexpr const char* kLockedReason = N_("locked by another program");

@@ -1,5 +1,7 @@
 #include "sys/fscalls.h"
 
+#include "base/testcontrol.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -15,11 +17,10 @@
 
 namespace trovane {
 
-namespace seam {
-TFaultHook gHook;
-} // namespace seam
-
 namespace {
+
+// The hook, read on every step; not exported (set through TestControl()).
+TFaultHook gHook;
 
 constexpr const char* kStepNames[] = {
     "TempCreate",    "TempFlags",    "TempOwner",  "TempAcl",     "TempXattr",  "TempMode",
@@ -32,10 +33,19 @@ constexpr const char* kStepNames[] = {
 };
 static_assert(std::size(kStepNames) == static_cast<size_t>(TStep::Count));
 
+// 0, or the errno the hook wants this step to fail with. Without a hook,
+// one predictable branch.
+inline int Fault(TStep aStep)
+{
+    if (gHook) [[unlikely]]
+        return gHook(aStep);
+    return 0;
+}
+
 // Runs the hook; true when the step is to fail (errno set).
 inline bool Fails(TStep aStep)
 {
-    if (const int error = seam::Fault(aStep)) {
+    if (const int error = Fault(aStep)) {
         errno = error;
         return true;
     }
@@ -50,9 +60,9 @@ const char* StepName(TStep aStep)
     return index < std::size(kStepNames) ? kStepNames[index] : "?";
 }
 
-void SetFaultHook(TFaultHook aHook)
+void TTestControl::SetFaultHook(TFaultHook aHook)
 {
-    seam::gHook = std::move(aHook);
+    gHook = std::move(aHook);
 }
 
 int FsOpenat(TStep aStep, int aFolder, const char* aName, int aFlags, mode_t aMode)
@@ -80,7 +90,7 @@ std::vector<int> FsFsyncTogether(TStep aStep, const std::vector<int>& aFds)
     std::vector<int> errnos(aFds.size(), 0);
     std::vector<size_t> flushed;
     for (size_t i = 0; i < aFds.size(); ++i) {
-        if (const int error = seam::Fault(aStep))
+        if (const int error = Fault(aStep))
             errnos[i] = error;
         else
             flushed.push_back(i);

@@ -1,10 +1,13 @@
 // The file-system calls that replacing a file makes, each under the name of
-// its step, all through one seam. Tests set a hook that makes a step fail
-// with an errno of their choice, or ends the process right there, or changes
-// the world at that moment (renames a file, swaps a link), and so prove that
-// every step can fail or be cut short without tearing a file. Without a hook
-// a call costs one predictable branch more than the bare system call.
+// its step, all through one seam. Tests set a hook (base/testcontrol.h) that
+// makes a step fail with an errno of their choice, or ends the process right
+// there, or changes the world at that moment (renames a file, swaps a link),
+// and so prove that every step can fail or be cut short without tearing a
+// file. Without a hook a call costs one predictable branch more than the
+// bare system call.
 #pragma once
+
+#include "base/testcontrol.h"
 
 #include <sys/types.h>
 
@@ -63,22 +66,8 @@ enum class TStep : int {
 // The step's name, e.g. "TempWrite".
 const char* StepName(TStep aStep);
 
-// Called before each step; returns the errno the step fails with, 0 to let
-// it run. It may also end the process or change files.
-using TFaultHook = std::function<int(TStep aStep)>;
-// Sets the hook (empty: none). Not for production code.
-void SetFaultHook(TFaultHook aHook);
-
-namespace seam {
-extern TFaultHook gHook;
-// 0, or the errno the hook wants this step to fail with.
-inline int Fault(TStep aStep)
-{
-    if (gHook) [[unlikely]]
-        return gHook(aStep);
-    return 0;
-}
-} // namespace seam
+// Tests set a TFaultHook, called before each step, through TestControl()
+// (base/testcontrol.h).
 
 // The system calls, each as a step. They return what the call returns, with
 // errno set on failure.

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/lazylibrary.h"
+#include "base/testcontrol.h"
 
 #include <uchardet/uchardet.h>
 #include <unicode/ucsdet.h>
@@ -128,7 +129,7 @@ std::vector<TIcuGuess> IcuDetectorGuesses(std::string_view aSample)
     return guesses;
 }
 
-void SetDetectorLibraries(std::string aUchardet, std::string aIcuI18n)
+void TTestControl::SetDetectorLibraries(std::string aUchardet, std::string aIcuI18n)
 {
     std::lock_guard<std::mutex> lock(gMutex);
     gUchardetFile = std::move(aUchardet);

@@ -28,8 +28,4 @@ struct TIcuGuess {
 // where it cannot be loaded.
 std::vector<TIcuGuess> IcuDetectorGuesses(std::string_view aSample);
 
-// The libraries the detectors load from, for tests that make loading them
-// fail. Not for production code.
-void SetDetectorLibraries(std::string aUchardet, std::string aIcuI18n);
-
 } // namespace trovane

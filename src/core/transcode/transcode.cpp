@@ -8,6 +8,7 @@
 #include "transcode/samebytes.h"
 #include "text/singlebyte.h"
 #include "transcode/detail/utf8seq.h"
+#include "base/testcontrol.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,7 +27,7 @@ size_t EngineBufferSize()
     return gBufferSize.load();
 }
 
-void SetEngineBufferSize(size_t aBytes)
+void TTestControl::SetEngineBufferSize(size_t aBytes)
 {
     gBufferSize.store(aBytes ? aBytes : kDefaultBufferSize);
 }
@@ -36,7 +37,7 @@ bool OnePassConversion()
     return gOnePass.load();
 }
 
-void SetOnePassConversion(bool aOn)
+void TTestControl::SetOnePassConversion(bool aOn)
 {
     gOnePass.store(aOn);
 }

@@ -164,13 +164,11 @@ TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
                       TTranscodeResult* aResult = nullptr, TOutputForm aForm = {});
 
 // The size of the pieces a file is read in. Tests make it tiny to prove that
-// nothing depends on where a piece ends.
+// nothing depends on where a piece ends (testcontrol.h).
 size_t EngineBufferSize();
-void SetEngineBufferSize(size_t aBytes);
 
 // Whether the pairs that can be are converted in one pass (the default).
 // Tests turn it off to compare the one-pass conversion with ICU's path.
 bool OnePassConversion();
-void SetOnePassConversion(bool aOn);
 
 } // namespace trovane

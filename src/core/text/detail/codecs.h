@@ -1,6 +1,9 @@
 // The encoding objects behind TEncoding and what the engine's codecs share:
-// the text layer's own; the byte pipeline asks what it needs of them
-// through text/encodingtables.h.
+// the makers of the UTF-16 and ICU encodings, the marks, and ICU's names of
+// a converter. The text layer's own (textcodec.cpp, reading.cpp,
+// shownames.cpp and the codecs here); the byte pipeline asks what it needs
+// of them through text/encodingtables.h, the window and the command line
+// see only TEncoding (text/textcodec.h).
 #pragma once
 
 #include "text/encodingtables.h"

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/lazylibrary.h"
+#include "base/testcontrol.h"
 
 #include <unicode/utrans.h>
 
@@ -80,12 +81,19 @@ std::u16string LatinAscii(const std::u16string& aText)
     return gLatinAscii->Transliterate(aText);
 }
 
-void SetLatinAsciiLibrary(std::string aLibrary)
+} // namespace trovane::codecs
+
+namespace trovane {
+
+// The library the process's TLatinAscii loads from the next call of
+// LatinAscii on.
+void TTestControl::SetLatinAsciiLibrary(std::string aLibrary)
 {
+    using namespace codecs;
     std::lock_guard<std::mutex> lock(gLatinAsciiMutex);
     gLatinAsciiLibrary = std::move(aLibrary);
     delete std::exchange(gLatinAscii, nullptr);
     gLatinAsciiFailure.reset();
 }
 
-} // namespace trovane::codecs
+} // namespace trovane

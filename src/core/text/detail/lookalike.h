@@ -43,9 +43,4 @@ private:
 // EEncodingError.
 std::u16string LatinAscii(const std::u16string& aText);
 
-// The library the process's TLatinAscii loads from the next call of
-// LatinAscii on, for tests that make loading it fail. Not for production
-// code.
-void SetLatinAsciiLibrary(std::string aLibrary);
-
 } // namespace trovane::codecs
