@@ -211,17 +211,15 @@ TOutcome Run(std::string_view aText, const TEncoding* aTarget,
     TOutcome run;
     TPlannedSource source(aText, aPlan);
     TStringSink sink;
-    try {
-        const trovane::TTranscodeResult result =
-            trovane::Transcode(source, sink, aTarget, aPolicy, aForm);
-        run.out = std::move(sink.out);
-        run.replaced = result.Replaced;
-        run.reading = result.Reading.Encoding->Name();
-    } catch (const trovane::EEncodingError&) {
+    const trovane::TTranscodeResult result =
+        trovane::Transcode(source, sink, aTarget, aPolicy, aForm);
+    if (result.Refused) {
         run.refused = true;
-    } catch (const trovane::EBinaryFile&) {
-        run.refused = true;
+        return run;
     }
+    run.out = std::move(sink.out);
+    run.replaced = result.Replaced;
+    run.reading = result.Reading.Encoding->Name();
     return run;
 }
 

@@ -206,6 +206,41 @@ TEST(StrictUTF8, IllFormedContentIsRefusedWholeWhereverItStands)
     }
 }
 
+// What is not converted is told as a value, the sink's bytes left for the
+// caller to drop: never as a throw out of the pipeline.
+TEST(Refusals, AreToldAsValues)
+{
+    struct Case {
+        const char* input; // hex
+        const TEncoding* stated;
+        bool binary;
+        const char* reason;
+    } cases[] = {
+        {"89 50 4E 47 0D 0A 1A 0A 00 00", nullptr, true, "binary file (PNG image)"},
+        {"61 62 00 63 0A", nullptr, true, "binary file ("},
+        {"EF BB BF 61 0A FF", nullptr, false, "not valid UTF-8"},
+        {"61 0A C3", TEncoding::UTF8(), false, "not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        for (size_t piece : {0u, 1u}) {
+            SCOPED_TRACE(std::string(c.input) + " piece " + std::to_string(piece));
+            const std::string input = Hex(c.input);
+            TMemorySource source(input, piece);
+            struct : TByteSink {
+                void Write(std::string_view) override {}
+                void Discard() override {}
+            } sink;
+            const TSourcePolicy policy =
+                c.stated ? testutil::ReadIn(c.stated) : testutil::WithoutDetection(Ansi(1252));
+            TTranscodeResult result;
+            ASSERT_NO_THROW(result = Transcode(source, sink, TEncoding::Unicode(), policy));
+            ASSERT_TRUE(result.Refused.has_value());
+            EXPECT_EQ(result.Refused->Binary, c.binary);
+            EXPECT_EQ(result.Refused->Reason.rfind(c.reason, 0), 0u) << result.Refused->Reason;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Random texts: the Unicode targets must give back exactly the lines that
 // went in, as ICU reads the output, and in whatever pieces the input came.

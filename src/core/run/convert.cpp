@@ -137,18 +137,27 @@ void Stage(const std::string& aFileName, const TEncoding* aEncoding, const TSour
     TTranscodeResult transcoded;
     try {
         transcoded = Transcode(source, sink, aEncoding, aPolicy, aOptions.Form);
-        source.CheckIn(); // the last piece, written: a stop still leaves the file
     } catch (const EWriteError&) {
         aResult.Sizes.Value1 = reader.Size(); // the file was read; the save failed
         throw;
-    } catch (const EBinaryFile&) {
-        aResult.Refusal = TRefusal::Binary;
-        aResult.Sizes.Value1 = reader.Size();
-        throw;
     } catch (const EEncodingError&) {
-        aResult.Refusal = TRefusal::Unreadable; // its sizes stay 0, as ever
+        // The engine could not try a reading (a detector that cannot be
+        // loaded): the file is as unreadable as one no reading holds.
+        aResult.Refusal = TRefusal::Unreadable;
         throw;
     }
+    // Refused, the file is let be: what was written for it goes with the
+    // writer.
+    if (const std::optional<TRefusedText>& text = transcoded.Refused) {
+        aResult.Refusal = text->Binary ? TRefusal::Binary : TRefusal::Unreadable;
+        // An unreadable file's sizes stay 0, as ever.
+        if (text->Binary)
+            aResult.Sizes.Value1 = reader.Size();
+        aResult.Failure = text->Message;
+        aResult.Reason = text->Reason;
+        return;
+    }
+    source.CheckIn(); // the last piece, written: a stop still leaves the file
     aResult.Reading = transcoded.Reading;
     aResult.MarkOverStated = transcoded.MarkOverStated;
     aResult.Replaced = transcoded.Replaced;

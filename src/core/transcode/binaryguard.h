@@ -33,6 +33,17 @@ public:
                     Printf(_("binary file (%s)"), aSeen.c_str()))
     {
     }
+    // The same failure once more, from what it told.
+    static EBinaryFile Again(const std::string& aMessage, const std::string& aReason)
+    {
+        return EBinaryFile(aMessage, aReason);
+    }
+
+private:
+    EBinaryFile(const std::string& aMessage, const std::string& aReason)
+        : Exception(aMessage, 0, aReason)
+    {
+    }
 };
 
 // The kind of binary file aHead (a file's first bytes) begins with, e.g.

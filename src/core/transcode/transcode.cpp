@@ -176,26 +176,42 @@ size_t TByteSource::Peek(char* aBuffer, size_t aSize)
 
 namespace {
 
-// One pass over the whole source, read as aReading says (its mark first).
-// Throws EEncodingError, EBinaryFile.
-void TranscodeOnce(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
-                   TOutputForm aForm, const TEncoding* aReading, char* aBuffer, size_t aBufferSize,
-                   TTranscodeResult& aResult)
+TRefusedText RefusalOf(const Exception& aRefusal, bool aBinary)
 {
-    TTranscoder transcoder(aTarget, aReading, aForm);
-    TSameBytes same;
-    for (;;) {
-        const size_t got = aSource.Read(aBuffer, aBufferSize);
-        same.Input(std::string_view(aBuffer, got));
-        const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
-        same.Output(out);
-        if (!out.empty())
-            aSink.Write(out);
-        if (got == 0)
-            break;
+    return {aBinary, aRefusal.what(), aRefusal.Reason()};
+}
+
+// One pass over the whole source, read as aReading says (its mark first);
+// the refusal where its bytes are not valid in that reading, or not text.
+std::optional<TRefusedText> TranscodeOnce(TByteSource& aSource, TByteSink& aSink,
+                                          const TEncoding* aTarget, TOutputForm aForm,
+                                          const TEncoding* aReading, char* aBuffer,
+                                          size_t aBufferSize, TTranscodeResult& aResult)
+{
+    // The codecs and the guard refuse from deep inside their loops, where
+    // a value would cost every byte a test: they throw, and here, at the
+    // pipeline's edge, the refusal becomes a value.
+    try {
+        TTranscoder transcoder(aTarget, aReading, aForm);
+        TSameBytes same;
+        for (;;) {
+            const size_t got = aSource.Read(aBuffer, aBufferSize);
+            same.Input(std::string_view(aBuffer, got));
+            const std::string_view out = got ? transcoder.Feed(aBuffer, got) : transcoder.Finish();
+            same.Output(out);
+            if (!out.empty())
+                aSink.Write(out);
+            if (got == 0)
+                break;
+        }
+        aResult.Replaced = transcoder.Replaced();
+        aResult.Same = same.Same();
+        return std::nullopt;
+    } catch (const EBinaryFile& refusal) {
+        return RefusalOf(refusal, true);
+    } catch (const EEncodingError& refusal) {
+        return RefusalOf(refusal, false);
     }
-    aResult.Replaced = transcoder.Replaced();
-    aResult.Same = same.Same();
 }
 
 // The offset of the first byte of aSource that is not part of well-formed
@@ -283,6 +299,10 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
     const bool whole = sample.size() < kSampleSize;
 
     TTranscodeResult result;
+    const auto refuse = [&result](TRefusedText aRefusal) {
+        result.Refused = std::move(aRefusal);
+        return result;
+    };
     std::vector<TReading> readings;
     const TEncoding* marked = nullptr;
     bool utf8First = false;
@@ -291,13 +311,17 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
         readings.push_back({marked, TReadingWhy::Mark});
         result.MarkOverStated = aPolicy.Stated && aPolicy.Stated != marked;
     } else if (const std::string_view kind = BinarySignature(sample); !kind.empty()) {
-        throw EBinaryFile(std::string(kind));
+        return refuse(RefusalOf(EBinaryFile(std::string(kind)), true));
     } else if (aPolicy.Stated) {
         readings.push_back({aPolicy.Stated, TReadingWhy::Stated});
     } else {
         // Every reading tried from here on keeps ASCII, so the controls no
         // text holds are bytes of their own.
-        TBinaryGuard(TBinaryGuard::TForm::Bytes).Bytes(sample.data(), sample.size());
+        try {
+            TBinaryGuard(TBinaryGuard::TForm::Bytes).Bytes(sample.data(), sample.size());
+        } catch (const EBinaryFile& refusal) {
+            return refuse(RefusalOf(refusal, true));
+        }
         bool cut = false;
         const auto* in = reinterpret_cast<const uint8_t*>(sample.data());
         const size_t good = utf8::WellFormedPrefix(in, in + sample.size(), cut);
@@ -315,15 +339,16 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
     std::vector<TReading> tried;
     for (size_t i = 0; i < readings.size(); ++i) {
         const TReading& reading = readings[i];
-        try {
-            TranscodeOnce(aSource, aSink, aTarget, aForm, reading.Encoding, buffer.get(),
-                          bufferSize, result);
+        std::optional<TRefusedText> refused = TranscodeOnce(
+            aSource, aSink, aTarget, aForm, reading.Encoding, buffer.get(), bufferSize, result);
+        if (!refused) {
             result.Reading = reading;
             return result;
-        } catch (const EEncodingError&) {
-            if (reading.Why == TReadingWhy::Mark || reading.Why == TReadingWhy::Stated)
-                throw;
         }
+        // Not text at all, or not valid in the one reading there is.
+        if (refused->Binary || reading.Why == TReadingWhy::Mark ||
+            reading.Why == TReadingWhy::Stated)
+            return refuse(std::move(*refused));
         tried.push_back(reading);
         // Not valid in that reading: everything written so far goes, and
         // the source is read again from its start in the next.
@@ -339,7 +364,7 @@ TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncodi
         }
         aSource.Rewind();
     }
-    throw NoReading(tried, unknown);
+    return refuse(RefusalOf(NoReading(tried, unknown), false));
 }
 
 namespace {
@@ -370,6 +395,11 @@ TBytes TranscodeBytes(std::string_view aSource, const TEncoding* aTarget,
     TMemorySink sink;
     // The pieces are the source's; the engine's buffer only has to hold them.
     const TTranscodeResult result = Transcode(source, sink, aTarget, aPolicy, aForm);
+    if (const std::optional<TRefusedText>& refused = result.Refused) {
+        if (refused->Binary)
+            throw EBinaryFile::Again(refused->Message, refused->Reason);
+        throw EEncodingError(refused->Message, 0, refused->Reason);
+    }
     if (aResult)
         *aResult = result;
     return std::move(sink.fBytes);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,14 @@ public:
     virtual void Discard() = 0;
 };
 
+// A text that is not converted, an outcome like any other: its bytes are
+// not valid in any reading tried, or it is not text at all.
+struct TRefusedText {
+    bool Binary = false; // not text; else no reading holds its bytes
+    std::string Message; // "The text is not valid UTF-8."
+    std::string Reason;  // "not valid UTF-8", "binary file (NUL byte ...)"
+};
+
 struct TTranscodeResult {
     int64_t Replaced = 0; // characters the target lacked
     TReading Reading;     // how the source was read
@@ -114,6 +123,8 @@ struct TTranscodeResult {
     // The output is byte for byte the source: the file is already in the
     // target.
     bool Same = false;
+    // Set: nothing was converted, and what the sink got is not the text.
+    std::optional<TRefusedText> Refused;
 };
 
 // A text in memory, handed out in pieces of aPieceSize bytes at most (0:
@@ -144,10 +155,10 @@ private:
 // reading.h says: by its
 // mark; without one as stated, else as UTF-8, else in each of the readings
 // detected from a sample of its first kSampleSize bytes (detect.h) in turn,
-// aSink's bytes dropped and aSource rewound before each next one. Throws
-// EBinaryFile for a source that is not text, EEncodingError when no reading
-// decodes the whole source without a substitute, and whatever aSource and
-// aSink throw.
+// aSink's bytes dropped and aSource rewound before each next one. A source
+// that is not text, or that no reading decodes whole without a substitute,
+// is refused (TTranscodeResult::Refused); it throws only what aSource and
+// aSink throw, and where the engine itself fails.
 TTranscodeResult Transcode(TByteSource& aSource, TByteSink& aSink, const TEncoding* aTarget,
                            const TSourcePolicy& aPolicy, TOutputForm aForm = {});
 
