@@ -1,6 +1,6 @@
 // Real translated text from this machine, in the legacy encodings people
 // meet for each language: the texts the detection of a file's encoding is
-// tested and measured on (tests/app/test_cli.cpp, bench/detect).
+// tested and measured on (tests/cli/test_cli.cpp, bench/detect).
 //
 // The text comes from Debian's translation catalogues
 // (/usr/share/locale/LANG/LC_MESSAGES/*.mo): the translations of each
