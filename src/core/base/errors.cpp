@@ -20,17 +20,22 @@ std::string SystemText(int aErrno)
     return text;
 }
 
-std::string Exception::Reason() const
+std::string ShortReason(const std::string& aReason, int aErrno, const std::string& aMessage)
 {
-    std::string reason = fReason;
-    if (reason.empty() && fErrno)
-        reason = std::strerror(fErrno);
+    std::string reason = aReason;
+    if (reason.empty() && aErrno)
+        reason = std::strerror(aErrno);
     if (reason.empty())
-        reason = what();
+        reason = aMessage;
     if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' &&
         !(reason.size() > 1 && reason[1] >= 'A' && reason[1] <= 'Z'))
         reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
     return reason;
+}
+
+std::string Exception::Reason() const
+{
+    return ShortReason(fReason, fErrno, what());
 }
 
 } // namespace trovane

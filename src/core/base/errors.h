@@ -55,6 +55,10 @@ public:
     using Exception::Exception;
 };
 
+// A failure's cause in a few lower-case words: aReason, else the system's
+// text for aErrno, else aMessage.
+std::string ShortReason(const std::string& aReason, int aErrno, const std::string& aMessage);
+
 // The system's text for aErrno as a reason: "permission denied".
 std::string SystemText(int aErrno);
 

@@ -89,13 +89,14 @@ void TSafeFileWriter::Discard()
         fInPlace->Discard();
 }
 
-void TSafeFileWriter::Commit()
+std::optional<TFailure> TSafeFileWriter::Commit()
 {
-    PrepareCommit();
-    FinishCommit();
+    if (std::optional<TFailure> refused = PrepareCommit())
+        return refused;
+    return FinishCommit();
 }
 
-void TSafeFileWriter::PrepareCommit()
+std::optional<TFailure> TSafeFileWriter::PrepareCommit()
 {
     fPrepared = true;
     if (fNewHash && fFile) {
@@ -104,21 +105,26 @@ void TSafeFileWriter::PrepareCommit()
         fUndoUsed = &fUndo;
     }
     if (fRename)
-        fRename->Prepare(fUndoUsed);
+        return fRename->Prepare(fUndoUsed);
+    return std::nullopt;
 }
 
-void TSafeFileWriter::FinishCommit()
+std::optional<TFailure> TSafeFileWriter::FinishCommit()
 {
     if (!fPrepared)
-        PrepareCommit();
+        if (std::optional<TFailure> refused = PrepareCommit())
+            return refused;
     if (fRename) {
-        if (fRename->Swap() == TRenameReplace::TOutcome::Replaced)
-            return;
+        switch (fRename->Swap()) {
+        case TRenameReplace::TOutcome::Replaced: return std::nullopt;
+        case TRenameReplace::TOutcome::Refused: return fRename->Refusal();
+        case TRenameReplace::TOutcome::InPlaceNeeded: break;
+        }
         fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
         fInPlace->TakeContent(fRename->TempFd(), fRename->Written());
         fRename.reset();
     }
-    fInPlace->Commit(fUndoUsed);
+    return fInPlace->Commit(fUndoUsed);
 }
 
 int64_t TSafeFileWriter::Size() const

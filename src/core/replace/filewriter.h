@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,9 +48,12 @@ public:
     // The hash of the content the file held (all of it, as read), for the
     // way back (undo.h) where the writer has a run to keep it in.
     void SetOldHash(std::string aHash) { fUndo.OldHash = std::move(aHash); }
-    // Puts the new content in place. Throws EWriteError; EFCreateError where
-    // the file must be rewritten in place and no journal can be kept for it.
-    void Commit();
+    // Puts the new content in place. The refusal, with the file as it was,
+    // where it is locked by another program or changed while converting
+    // (see TRenameReplace and TInPlaceRewrite). Throws EWriteError where the
+    // system fails a step; EFCreateError where the file must be rewritten in
+    // place and no journal can be kept for it.
+    [[nodiscard]] std::optional<TFailure> Commit();
 
     // Commit in two halves, for a batch that commits many files together
     // (see TRenameReplace): the temporary the caller may flush itself, -1
@@ -61,11 +65,11 @@ public:
         if (fRename)
             fRename->Synced(aErrno);
     }
-    void PrepareCommit();
+    [[nodiscard]] std::optional<TFailure> PrepareCommit();
     // The caller's flush of what PrepareCommit kept for the way back failed
     // (aErrno): the file is replaced without one.
     void KeptUnflushed(int aErrno) { UnflushedForUndo(fUndo, aErrno); }
-    void FinishCommit();
+    [[nodiscard]] std::optional<TFailure> FinishCommit();
     // Why the file, once replaced, has no way back; empty where it has one
     // or no run keeps any.
     const std::string& NotKept() const { return fUndo.NotKept; }

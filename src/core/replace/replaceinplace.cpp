@@ -184,9 +184,15 @@ TInPlaceRewrite::~TInPlaceRewrite()
 
 void TInPlaceRewrite::Fail(int aErrno, const std::string& aReason) const
 {
-    throw EWriteError(FileErrorMessage("Cannot write file", fFile.Path(), aErrno) +
-                          (aReason.empty() ? "" : " " + aReason),
-                      aErrno, aReason);
+    const TFailure failure = Refuse(aErrno, aReason);
+    throw EWriteError(failure.Message, failure.Errno, failure.Reason);
+}
+
+TFailure TInPlaceRewrite::Refuse(int aErrno, const std::string& aReason) const
+{
+    return {FileErrorMessage("Cannot write file", fFile.Path(), aErrno) +
+                (aReason.empty() ? "" : " " + aReason),
+            aErrno, aReason};
 }
 
 void TInPlaceRewrite::FailStaging(int aErrno) const
@@ -250,13 +256,16 @@ void TInPlaceRewrite::ReleaseRoom() const
         FsFtruncate(TStep::Release, fFile.Fd(), static_cast<off_t>(fOldSize));
 }
 
-void TInPlaceRewrite::Commit(TUndoNote* aUndo)
+std::optional<TFailure> TInPlaceRewrite::Commit(TUndoNote* aUndo)
 {
     const int fd = fFile.Fd();
-    if (const int error = fFile.LockExclusive())
-        Fail(error, error == EWOULDBLOCK ? _(kLockedReason) : "");
+    if (const int error = fFile.LockExclusive()) {
+        if (error != EWOULDBLOCK)
+            Fail(error);
+        return Refuse(error, _(kLockedReason));
+    }
     if (!fFile.Unchanged())
-        Fail(0, _(kChangedReason));
+        return Refuse(0, _(kChangedReason));
 
     TRewriteRecord record;
     const TFileStamp read = fFile.AsRead();
@@ -298,8 +307,11 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
         }
         fReserved = record.NewSize - record.OldSize;
     }
-    if (const int error = KeepOldContent(fd, fStage.Fd.Get(), record))
-        error == ESTALE ? Fail(0, kChangedReason) : FailStaging(error);
+    if (const int error = KeepOldContent(fd, fStage.Fd.Get(), record)) {
+        if (error == ESTALE)
+            return Refuse(0, kChangedReason);
+        FailStaging(error);
+    }
     // The way back: the old content in the journal, taken into the run's
     // folder once the copy is done (or by the run that finishes it).
     struct TVoidUnlessCopied {
@@ -332,7 +344,7 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
             NameTemporaryAs(TStep::RecordLink, fJournalFolder.Get(), fStage, fJournalName)) {
         RemoveIndexEntry(fJournalPath, fJournalName);
         if (error == EEXIST)
-            Fail(0, "an interrupted rewrite of this file is pending");
+            return Refuse(0, "an interrupted rewrite of this file is pending");
         FailStaging(error);
     }
     fRecorded = true;
@@ -349,7 +361,7 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
         watch.leased = true;
     } else if (error == EAGAIN) {
         RemoveJournal();
-        Fail(0, _(kOpenElsewhereReason));
+        return Refuse(0, _(kOpenElsewhereReason));
     }
     watch.Start();
 
@@ -372,9 +384,9 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
             const std::string kept = fJournalPath + "/" + fJournalName;
             fStage.Name.clear();
             if (foreign)
-                Fail(0, "another program wrote to it during the rewrite: it now holds a mix; the "
-                        "old and new contents are kept in " +
-                            kept);
+                return Refuse(0, "another program wrote to it during the rewrite: it now holds a "
+                                 "mix; the old and new contents are kept in " +
+                                     kept);
             Fail(error, SystemText(error) + "; the next run of trovane finishes the rewrite");
         }
         bool taken = false;
@@ -388,6 +400,7 @@ void TInPlaceRewrite::Commit(TUndoNote* aUndo)
         if (RemoveJournal() && taken)
             GiveBackNewContent(fStage.Fd.Get(), record.OldOffset());
     }
+    return std::nullopt;
 }
 
 } // namespace trovane

@@ -22,11 +22,13 @@
 //     rewrite from the journal (see rewriterecovery.h).
 #pragma once
 
+#include "base/failure.h"
 #include "replace/filereader.h"
 #include "base/l10n.h"
 #include "replace/rewriterecord.h"
 #include "sys/tempfiles.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,18 +51,21 @@ public:
     void Discard();
     // Takes aSize bytes of new content from aFd, from its start.
     void TakeContent(int aFd, off_t aSize);
-    // Overwrites the file with the staged content. Throws EWriteError:
-    // "changed while converting" when the file is no longer the one read,
-    // "open in another program" where another program holds it open; with
-    // the file untouched, except where the copy itself failed and could not
-    // be finished, or another program wrote meanwhile (the reason then says
-    // what the file holds and that the journal keeps both contents).
+    // Overwrites the file with the staged content. The refusal, with the
+    // file untouched, where it is locked by another program, "changed while
+    // converting" (no longer the one read), "open in another program", or
+    // an interrupted rewrite of it is pending; and where another program
+    // wrote during the copy (the reason then says what the file holds and
+    // that the journal keeps both contents). Throws EWriteError where the
+    // system fails a step, with the file untouched, except where the copy
+    // itself failed and could not be finished (the reason says so).
     // With aUndo, the rewrite is recorded for the way back before the copy
     // and its journal taken into the run's folder once it is done.
-    void Commit(TUndoNote* aUndo = nullptr);
+    [[nodiscard]] std::optional<TFailure> Commit(TUndoNote* aUndo = nullptr);
 
 private:
     [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
+    TFailure Refuse(int aErrno, const std::string& aReason) const;
     [[noreturn]] void FailStaging(int aErrno) const;
     void MakeJournal();
     // Whether its name is gone.

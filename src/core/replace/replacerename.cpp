@@ -45,9 +45,21 @@ TRenameReplace::~TRenameReplace()
 
 void TRenameReplace::Fail(int aErrno, const std::string& aReason) const
 {
-    throw EWriteError(FileErrorMessage("Cannot write file", fPath, aErrno) +
-                          (aReason.empty() ? "" : " " + aReason),
-                      aErrno, aReason);
+    const TFailure failure = Refuse(aErrno, aReason);
+    throw EWriteError(failure.Message, failure.Errno, failure.Reason);
+}
+
+TFailure TRenameReplace::Refuse(int aErrno, const std::string& aReason) const
+{
+    return {FileErrorMessage("Cannot write file", fPath, aErrno) +
+                (aReason.empty() ? "" : " " + aReason),
+            aErrno, aReason};
+}
+
+TRenameReplace::TOutcome TRenameReplace::Refused(TFailure aWhy)
+{
+    fRefusal = std::move(aWhy);
+    return TOutcome::Refused;
 }
 
 int TRenameReplace::Open()
@@ -83,10 +95,11 @@ void TRenameReplace::Discard()
     fWritten = fWrittenBack = 0;
 }
 
-void TRenameReplace::CheckUnchanged() const
+std::optional<TFailure> TRenameReplace::CheckUnchanged() const
 {
     if (fFile && !fFile->Unchanged())
-        Fail(0, _(kChangedReason));
+        return Refuse(0, _(kChangedReason));
+    return std::nullopt;
 }
 
 void TRenameReplace::SyncFolder() const
@@ -106,20 +119,25 @@ void TRenameReplace::SyncFolder() const
 
 TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
 {
-    Prepare(aUndo);
+    if (std::optional<TFailure> refused = Prepare(aUndo))
+        return Refused(std::move(*refused));
     return Swap();
 }
 
-void TRenameReplace::Prepare(TUndoNote* aUndo)
+std::optional<TFailure> TRenameReplace::Prepare(TUndoNote* aUndo)
 {
     if (!fSynced && FsFsync(TStep::TempSync, fTemp.Fd.Get()) != 0)
         Fail(errno);
     if (fSyncErrno != 0)
         Fail(fSyncErrno);
     if (fFile) {
-        if (const int error = fFile->LockExclusive())
-            Fail(error, error == EWOULDBLOCK ? _(kLockedReason) : "");
-        CheckUnchanged();
+        if (const int error = fFile->LockExclusive()) {
+            if (error != EWOULDBLOCK)
+                Fail(error);
+            return Refuse(error, _(kLockedReason));
+        }
+        if (std::optional<TFailure> changed = CheckUnchanged())
+            return changed;
     }
     if (fTemp.Name.empty()) {
         if (const int error = NameTemporary(TStep::TempLink, fFolder, fTemp))
@@ -133,12 +151,14 @@ void TRenameReplace::Prepare(TUndoNote* aUndo)
         KeepForUndo(*aUndo, JoinPathFile({FolderPath(fFolder)}, fName), fFile->Fd(),
                     static_cast<uint64_t>(fFile->AsRead().Size), fTemp.Fd.Get());
     }
+    return std::nullopt;
 }
 
 TRenameReplace::TOutcome TRenameReplace::Swap()
 {
     if (!fPrepared)
-        Prepare();
+        if (std::optional<TFailure> refused = Prepare())
+            return Refused(std::move(*refused));
     const char* temp = fTemp.Name.c_str();
     const char* name = fName.c_str();
     struct TVoidUnlessSwapped {
@@ -167,7 +187,8 @@ TRenameReplace::TOutcome TRenameReplace::Swap()
         // kept for the way back changed its status time since Prepare's
         // check, not its size or content time).
         if (FsRenameat2(TStep::Exchange, fFolder, temp, fFolder, name, RENAME_EXCHANGE) == 0) {
-            CheckSwappedOut();
+            if (!CheckSwappedOut())
+                return Refused(Refuse(0, _(kChangedReason)));
             voidUnlessSwapped.swapped = true;
             fDone = true;
             // The old content, now under the temporary name. Should this
@@ -182,7 +203,9 @@ TRenameReplace::TOutcome TRenameReplace::Swap()
             return inPlace();
         if (!NoExchange(error))
             Fail(error);
-        CheckUnchanged(); // no swap here: once more, as close to the rename as can be
+        // No swap here: once more, as close to the rename as can be.
+        if (std::optional<TFailure> changed = CheckUnchanged())
+            return Refused(std::move(*changed));
     }
     if (FsRenameat2(TStep::Rename, fFolder, temp, fFolder, name, 0) != 0) {
         const int error = errno;
@@ -197,7 +220,7 @@ TRenameReplace::TOutcome TRenameReplace::Swap()
     return TOutcome::Replaced;
 }
 
-void TRenameReplace::CheckSwappedOut()
+bool TRenameReplace::CheckSwappedOut()
 {
     const char* temp = fTemp.Name.c_str();
     struct stat out {};
@@ -209,7 +232,7 @@ void TRenameReplace::CheckSwappedOut()
                       now.st_size == read.Size && now.st_mtim.tv_sec == read.Modified.tv_sec &&
                       now.st_mtim.tv_nsec == read.Modified.tv_nsec;
     if (ours)
-        return;
+        return true;
     // Another program put its file there meanwhile: it goes back, and ours
     // is under the temporary name again, for the destructor to remove.
     if (FsRenameat2(TStep::ExchangeBack, fFolder, temp, fFolder, fName.c_str(), RENAME_EXCHANGE) !=
@@ -219,7 +242,7 @@ void TRenameReplace::CheckSwappedOut()
         FsRenameat2(TStep::ExchangeBack, fFolder, temp, fFolder, fName.c_str(), 0);
         fTemp.Name.clear();
     }
-    Fail(0, _(kChangedReason));
+    return false;
 }
 
 } // namespace trovane

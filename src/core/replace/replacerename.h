@@ -6,11 +6,13 @@
 // temporary that the next run in that folder removes.
 #pragma once
 
+#include "base/failure.h"
 #include "replace/filereader.h"
 #include "sys/foldersync.h"
 #include "base/l10n.h"
 #include "sys/tempfiles.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,14 +40,16 @@ public:
     void Write(std::string_view aBytes);
     void Discard();
 
-    enum class TOutcome { Replaced, InPlaceNeeded };
+    enum class TOutcome { Replaced, InPlaceNeeded, Refused };
     // Puts the new content in place. InPlaceNeeded: the name cannot be
     // replaced (a mount point, EBUSY, or another file system, EXDEV); the
-    // old file is untouched and the new content still in TempFd(). Throws
-    // EWriteError, "changed while converting" when the file is no longer
-    // the one read; and, without a TFolderSyncs, "cannot flush its folder"
-    // when the flush after the rename fails: the new content is in place,
-    // but the rename may not survive a power loss.
+    // old file is untouched and the new content still in TempFd().
+    // Refused: the file is locked by another program, or is no longer the
+    // one read ("changed while converting"); it is left as it is, and
+    // Refusal() tells why. Throws EWriteError where the system fails a
+    // step; and, without a TFolderSyncs, "cannot flush its folder" when the
+    // flush after the rename fails: the new content is in place, but the
+    // rename may not survive a power loss.
     // With aUndo, the old file is kept for the way back just before the swap.
     TOutcome Commit(TUndoNote* aUndo = nullptr);
 
@@ -60,19 +64,26 @@ public:
         fSyncErrno = aErrno;
     }
     // The flush (unless Synced), the exclusive lock, the check that the file
-    // is unchanged, and the old file kept with aUndo. Throws EWriteError.
-    void Prepare(TUndoNote* aUndo = nullptr);
+    // is unchanged, and the old file kept with aUndo. The refusal where the
+    // file is locked or changed; throws EWriteError where the system fails.
+    [[nodiscard]] std::optional<TFailure> Prepare(TUndoNote* aUndo = nullptr);
     // The swap, after Prepare: as Commit. A file that changed meanwhile
     // still fails; an entry kept for a swap that did not happen is voided.
     TOutcome Swap();
+    // Why the file was refused (TOutcome::Refused).
+    const TFailure& Refusal() const { return fRefusal; }
 
     int TempFd() const { return fTemp.Fd.Get(); }
     off_t Written() const { return fWritten; }
 
 private:
     [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
-    void CheckUnchanged() const;
-    void CheckSwappedOut();
+    TFailure Refuse(int aErrno, const std::string& aReason) const;
+    TOutcome Refused(TFailure aWhy);
+    std::optional<TFailure> CheckUnchanged() const;
+    // False where what went out is not the file that was read: it is put
+    // back.
+    bool CheckSwappedOut();
     void SyncFolder() const;
 
     TOpenedFile* fFile;
@@ -88,6 +99,7 @@ private:
     TUndoNote* fUndo = nullptr; // kept for the swap, voided unless it happens
     off_t fWritten = 0;
     off_t fWrittenBack = 0; // of which the system was asked to write back
+    TFailure fRefusal;
 };
 
 // The reason a replacement gives when the file changed under it.

@@ -768,9 +768,15 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
             at += want;
         }
         // The file must still hold what the run wrote when it is put back.
-        if (ContentHashOf(file->Fd()) != aEntry.NewHash)
-            throw EWriteError("The file changed meanwhile.", 0, _("changed since the run"));
-        writer.Commit();
+        if (ContentHashOf(file->Fd()) != aEntry.NewHash) {
+            outcome.What = TWhat::Failed;
+            outcome.Why = _("changed since the run");
+            return outcome;
+        }
+        if (const std::optional<TFailure> refused = writer.Commit()) {
+            outcome.What = TWhat::Failed;
+            outcome.Why = refused->ShortReason();
+        }
     } catch (const Exception& error) {
         outcome.What = TWhat::Failed;
         outcome.Why = error.Reason();

@@ -179,6 +179,13 @@ void Stage(const std::string& aFileName, const TEncoding* aEncoding, const TSour
     aStaged.Writer = std::move(writer);
 }
 
+void Fill(TConversionResult& aResult, const TFailure& aFailure)
+{
+    aResult.Failure = aFailure.Message;
+    aResult.Reason = aFailure.ShortReason();
+    aResult.Errno = aFailure.Errno;
+}
+
 void Fill(TConversionResult& aResult, const std::exception& aError)
 {
     if (const auto* error = dynamic_cast<const Exception*>(&aError)) {
@@ -211,7 +218,10 @@ struct TStagedConversion::TState {
         if (!Staged.Writer)
             return;
         try {
-            aStep(*Staged.Writer);
+            if (const std::optional<TFailure> refused = aStep(*Staged.Writer)) {
+                Fill(Result, *refused);
+                Staged.Writer.reset();
+            }
         } catch (const std::exception& error) {
             Fill(Result, error);
             Staged.Writer.reset();
@@ -246,7 +256,7 @@ void TStagedConversion::Synced(int aErrno)
 
 void TStagedConversion::PrepareCommit()
 {
-    f->Step([](TSafeFileWriter& aWriter) { aWriter.PrepareCommit(); });
+    f->Step([](TSafeFileWriter& aWriter) { return aWriter.PrepareCommit(); });
 }
 
 void TStagedConversion::KeptUnflushed(int aErrno)
@@ -258,9 +268,12 @@ void TStagedConversion::KeptUnflushed(int aErrno)
 void TStagedConversion::FinishCommit()
 {
     f->Step([this](TSafeFileWriter& aWriter) {
-        aWriter.FinishCommit();
-        f->Result.Sizes.Value2 = aWriter.Size();
-        f->Result.NotKept = aWriter.NotKept();
+        std::optional<TFailure> refused = aWriter.FinishCommit();
+        if (!refused) {
+            f->Result.Sizes.Value2 = aWriter.Size();
+            f->Result.NotKept = aWriter.NotKept();
+        }
+        return refused;
     });
     // Done: the writer (and the file's lock) go now.
     f->Staged.Writer.reset();

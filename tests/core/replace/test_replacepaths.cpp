@@ -330,7 +330,7 @@ TEST_F(ReplacePaths, ReaderRewindsAndWriterStartsAgain)
             writer.Write(std::string(50000, 'j'));
             writer.Discard();
             writer.Write("fresh\r\n");
-            writer.Commit();
+            EXPECT_FALSE(writer.Commit().has_value());
             EXPECT_EQ(writer.Size(), 7);
         }
         EXPECT_EQ(ReadFile(fPath), "fresh\r\n");

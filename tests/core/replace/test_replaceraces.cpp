@@ -277,4 +277,43 @@ TEST_F(ReplaceRaces, ALockHeldByAnotherProgramIsWaitedForNotForEver)
     }
 }
 
+// Another program's lock or write between the read and the commit is an
+// outcome the writer tells as a value, the file left as that program left
+// it; not a throw.
+TEST_F(ReplaceRaces, TheCommitTellsALockOrAChangeAsAValue)
+{
+    TestControl().SetLockWaitLimit(std::chrono::milliseconds(50));
+    for (const bool inPlace : {false, true}) {
+        // Rewritten in place, the file is locked exclusively from the start.
+        for (const bool locked :
+             inPlace ? std::vector<bool>{false} : std::vector<bool>{false, true}) {
+            SCOPED_TRACE(std::string(locked ? "locked" : "changed") +
+                         (inPlace ? ", in place" : ", rename"));
+            testutil::TempDir folder;
+            const std::string file = MakeFile(folder.Path(), inPlace, fText);
+            {
+                TFileReader reader(file, TOpenFor::Replacing);
+                std::string all(fText.size(), '\0');
+                ASSERT_EQ(reader.Read(all.data(), all.size()), fText.size());
+                TSafeFileWriter writer(reader.File());
+                writer.Write(fNew);
+                TUniqueFd other(::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
+                if (locked) {
+                    ASSERT_EQ(::flock(other.Get(), LOCK_SH), 0);
+                } else {
+                    ASSERT_EQ(::write(other.Get(), "theirs", 6), 6);
+                }
+                std::optional<TFailure> refused;
+                ASSERT_NO_THROW(refused = writer.Commit());
+                ASSERT_TRUE(refused.has_value());
+                EXPECT_EQ(refused->ShortReason(),
+                          locked ? "locked by another program" : "changed while converting");
+            }
+            EXPECT_EQ(ReadFile(file), locked ? fText : fText + "theirs");
+            NextRun(folder.Path());
+            EXPECT_EQ(folder.Names().size(), inPlace ? 2u : 1u) << "no debris";
+        }
+    }
+}
+
 } // namespace
