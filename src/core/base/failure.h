@@ -7,7 +7,9 @@
 
 #include "base/errors.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace trovane {
 
@@ -18,6 +20,23 @@ struct TFailure {
 
     // The cause in a few lower-case words, as Exception::Reason gives it.
     std::string ShortReason() const { return trovane::ShortReason(Reason, Errno, Message); }
+};
+
+// A value, or the failure that stands in its place.
+template <class T, class F = TFailure>
+class TExpected {
+public:
+    TExpected(T aValue) : fValue(std::move(aValue)) {}
+    TExpected(F aFailure) : fFailure(std::move(aFailure)) {}
+
+    explicit operator bool() const { return !fFailure; }
+    T& operator*() { return fValue; }
+    T* operator->() { return &fValue; }
+    const F& Failure() const { return *fFailure; }
+
+private:
+    T fValue{};
+    std::optional<F> fFailure;
 };
 
 } // namespace trovane

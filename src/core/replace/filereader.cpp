@@ -21,16 +21,16 @@ constexpr const char* kOpenWhat = "Cannot open file";
 constexpr int kNotRegular = EINVAL;
 constexpr const char* kNotRegularReason = N_("not a regular file");
 
-[[noreturn]] void FailOpen(const std::string& aPath, int aErrno, const std::string& aReason = {})
+TFailure FailOpen(const std::string& aPath, int aErrno, const std::string& aReason = {})
 {
-    throw EFOpenError(FileErrorMessage(kOpenWhat, aPath, aErrno), aErrno, aReason);
+    return {FileErrorMessage(kOpenWhat, aPath, aErrno), aErrno, aReason};
 }
 
-[[noreturn]] void FailNotRegular(const std::string& aPath, const struct stat& aStatus)
+TFailure FailNotRegular(const std::string& aPath, const struct stat& aStatus)
 {
     const bool folder = S_ISDIR(aStatus.st_mode);
-    throw EFOpenError(FileErrorMessage(kOpenWhat, aPath, 0) + " It is not a regular file.",
-                      folder ? EISDIR : kNotRegular, folder ? "" : _(kNotRegularReason));
+    return {FileErrorMessage(kOpenWhat, aPath, 0) + " It is not a regular file.",
+            folder ? EISDIR : kNotRegular, folder ? "" : _(kNotRegularReason)};
 }
 
 bool SameTime(const timespec& aLeft, const timespec& aRight)
@@ -71,8 +71,8 @@ bool TFileStamp::operator==(const TFileStamp& aOther) const
            SameTime(Changed, aOther.Changed);
 }
 
-std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFor aFor,
-                                               TFileSpot* aWhereMissing)
+TExpected<std::unique_ptr<TOpenedFile>> TOpenedFile::Open(const std::string& aPath, TOpenFor aFor,
+                                                          TFileSpot* aWhereMissing)
 {
     std::unique_ptr<TOpenedFile> file(new TOpenedFile);
     file->fPath = aPath;
@@ -83,12 +83,12 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
         const int resolved = ResolvePath(aPath, file->fSpot, entry);
         if (resolved == ENOENT && aWhereMissing && file->fSpot.Folder) {
             *aWhereMissing = std::move(file->fSpot);
-            return nullptr;
+            return std::unique_ptr<TOpenedFile>();
         }
         if (resolved != 0)
-            FailOpen(aPath, resolved);
+            return FailOpen(aPath, resolved);
         if (!S_ISREG(entry.st_mode))
-            FailNotRegular(aPath, entry);
+            return FailNotRegular(aPath, entry);
 
         // Non-blocking, so that a FIFO swapped in after the look cannot hang us.
         const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
@@ -108,9 +108,9 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
                 else if (MayStillRead(errno))
                     file->fWriteErrno = errno;
                 else if (errno == EWOULDBLOCK)
-                    FailOpen(aPath, errno, _(kLockedReason));
+                    return FailOpen(aPath, errno, _(kLockedReason));
                 else if (errno != ELOOP || attempt == 3)
-                    FailOpen(aPath, errno);
+                    return FailOpen(aPath, errno);
                 else
                     continue;
             }
@@ -121,24 +121,24 @@ std::unique_ptr<TOpenedFile> TOpenedFile::Open(const std::string& aPath, TOpenFo
                 if (errno == ELOOP && attempt < 3)
                     continue;
                 if (errno == EWOULDBLOCK)
-                    FailOpen(aPath, errno, _(kLockedReason));
-                FailOpen(aPath, errno);
+                    return FailOpen(aPath, errno, _(kLockedReason));
+                return FailOpen(aPath, errno);
             }
         }
         break;
     }
     if (::fstat(file->Fd(), &file->fStatus) != 0)
-        FailOpen(aPath, errno);
+        return FailOpen(aPath, errno);
     if (!S_ISREG(file->fStatus.st_mode))
-        FailNotRegular(aPath, file->fStatus);
+        return FailNotRegular(aPath, file->fStatus);
     if (aFor == TOpenFor::Checking) {
         if (!TryLockFile(file->Fd(), LOCK_SH))
-            FailOpen(aPath, EWOULDBLOCK, _(kLockedReason));
+            return FailOpen(aPath, EWOULDBLOCK, _(kLockedReason));
         file->fLock = LOCK_SH;
         file->Restamp();
     } else if (aFor == TOpenFor::Reading) {
         if (const int error = file->Lock(LOCK_SH))
-            FailOpen(aPath, error, error == EWOULDBLOCK ? _(kLockedReason) : "");
+            return FailOpen(aPath, error, error == EWOULDBLOCK ? _(kLockedReason) : "");
     }
     return file;
 }
@@ -190,10 +190,7 @@ int64_t TOpenedFile::CurrentSize() const
 
 // ---------------------------------------------------------------------------
 
-TFileReader::TFileReader(const std::string& aPath, TOpenFor aFor)
-    : fFile(TOpenedFile::Open(aPath, aFor))
-{
-}
+TFileReader::TFileReader(std::unique_ptr<TOpenedFile> aFile) : fFile(std::move(aFile)) {}
 
 size_t TFileReader::Read(char* aBuffer, size_t aSize)
 {

@@ -2,6 +2,7 @@
 // piece.
 #pragma once
 
+#include "base/failure.h"
 #include "sys/pathresolve.h"
 #include "base/uniquefd.h"
 
@@ -53,10 +54,12 @@ enum class TOpenFor {
 // process in between.
 class TOpenedFile {
 public:
-    // Throws EFOpenError. With aWhereMissing given, a file that does not
-    // exist in a folder that does yields null, and its spot there.
-    static std::unique_ptr<TOpenedFile> Open(const std::string& aPath, TOpenFor aFor,
-                                             TFileSpot* aWhereMissing = nullptr);
+    // The file, or why it cannot be had: not there, not a regular file, not
+    // allowed, locked by another program. With aWhereMissing given, a file
+    // that does not exist in a folder that does yields null, and its spot
+    // there.
+    static TExpected<std::unique_ptr<TOpenedFile>> Open(const std::string& aPath, TOpenFor aFor,
+                                                        TFileSpot* aWhereMissing = nullptr);
 
     const std::string& Path() const { return fPath; } // as given
     int Fd() const { return fFd.Get(); }
@@ -102,8 +105,8 @@ private:
 // A file read from its start to its end, piece by piece.
 class TFileReader {
 public:
-    // Throws EFOpenError.
-    explicit TFileReader(const std::string& aPath, TOpenFor aFor = TOpenFor::Reading);
+    // Reads aFile (from TOpenedFile::Open).
+    explicit TFileReader(std::unique_ptr<TOpenedFile> aFile);
     // Reads up to aSize bytes; 0 at the end. Throws EFOpenError.
     size_t Read(char* aBuffer, size_t aSize);
     // Goes back to the first byte, to read the file again.

@@ -23,23 +23,39 @@ TSafeFileWriter::TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs,
         fUndo.Run = aUndo;
         fNewHash = std::make_unique<TContentHasher>();
     }
-    Prepare();
+}
+
+TExpected<std::unique_ptr<TSafeFileWriter>, TSafeFileWriter::TRefusal>
+TSafeFileWriter::Open(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs, std::ostream* aNotices,
+                      TUndoRun* aUndo)
+{
+    std::unique_ptr<TSafeFileWriter> writer(
+        new TSafeFileWriter(aFile, aFolderSyncs, aNotices, aUndo));
+    if (std::optional<TRefusal> refused = writer->Prepare())
+        return std::move(*refused);
+    return writer;
 }
 
 TSafeFileWriter::~TSafeFileWriter() = default;
 
-void TSafeFileWriter::Prepare()
+std::optional<TSafeFileWriter::TRefusal> TSafeFileWriter::Prepare()
 {
     if (!fFile->Writable())
-        throw EFCreateError(FileErrorMessage(kCreateWhat, fFile->Path(), fFile->WriteErrno()),
-                            fFile->WriteErrno(), fFile->WriteReason());
+        return TRefusal{{FileErrorMessage(kCreateWhat, fFile->Path(), fFile->WriteErrno()),
+                         fFile->WriteErrno(), fFile->WriteReason()},
+                        true};
     const int folder = fFile->Folder();
     RemoveStaleTemporaries(folder);
     RecoverJournalsIn(folder, fNotices);
-    auto lock = [this](int aOperation) {
-        if (const int error = fFile->Lock(aOperation))
-            throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), error), error,
-                              error == EWOULDBLOCK ? _(kLockedReason) : "");
+    // Locked by another program: a refusal; any other failure: the system's.
+    const auto lock = [this](int aOperation) -> std::optional<TRefusal> {
+        const int error = fFile->Lock(aOperation);
+        if (error == 0)
+            return std::nullopt;
+        const std::string message = FileErrorMessage("Cannot open file", fFile->Path(), error);
+        if (error != EWOULDBLOCK)
+            throw EFOpenError(message, error);
+        return TRefusal{{message, error, _(kLockedReason)}, false};
     };
     // Another name of the file would keep the old content.
     if (fFile->Status().st_nlink <= 1) {
@@ -50,23 +66,32 @@ void TSafeFileWriter::Prepare()
     }
     // The lock in the mode of the way, before the first byte is read; a
     // link made meanwhile sends the file in place after all.
-    lock(fRename ? LOCK_SH : LOCK_EX);
+    if (std::optional<TRefusal> locked = lock(fRename ? LOCK_SH : LOCK_EX))
+        return locked;
     if (fRename && fFile->Status().st_nlink > 1) {
         fRename.reset();
-        lock(LOCK_EX);
+        if (std::optional<TRefusal> locked = lock(LOCK_EX))
+            return locked;
     }
     // A rewrite of this very file that a kill interrupted comes first.
     if (RewritePending(folder, fFile->Fd())) {
         if (!fFile->LockedExclusive())
-            lock(LOCK_EX);
+            if (std::optional<TRefusal> locked = lock(LOCK_EX))
+                return locked;
         const std::string why = FinishPendingRewrite(folder, fFile->Fd(), fFinishedPending);
         if (!why.empty())
-            throw EFOpenError(FileErrorMessage("Cannot open file", fFile->Path(), 0) + " " + why, 0,
-                              why);
+            return TRefusal{
+                {FileErrorMessage("Cannot open file", fFile->Path(), 0) + " " + why, 0, why},
+                false};
         fFile->Restamp();
     }
-    if (!fRename)
-        fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
+    if (!fRename) {
+        TExpected<std::unique_ptr<TInPlaceRewrite>> made = TInPlaceRewrite::Make(*fFile);
+        if (!made)
+            return TRefusal{made.Failure(), true};
+        fInPlace = std::move(*made);
+    }
+    return std::nullopt;
 }
 
 void TSafeFileWriter::Write(std::string_view aBytes)
@@ -120,7 +145,10 @@ std::optional<TFailure> TSafeFileWriter::FinishCommit()
         case TRenameReplace::TOutcome::Refused: return fRename->Refusal();
         case TRenameReplace::TOutcome::InPlaceNeeded: break;
         }
-        fInPlace = std::make_unique<TInPlaceRewrite>(*fFile);
+        TExpected<std::unique_ptr<TInPlaceRewrite>> made = TInPlaceRewrite::Make(*fFile);
+        if (!made)
+            return made.Failure();
+        fInPlace = std::move(*made);
         fInPlace->TakeContent(fRename->TempFd(), fRename->Written());
         fRename.reset();
     }

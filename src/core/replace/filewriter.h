@@ -26,17 +26,28 @@ namespace trovane {
 
 class TSafeFileWriter {
 public:
-    // Replaces aFile, which must have been opened TOpenFor::Replacing and
-    // must outlive the writer, and locks it in the mode the way of
-    // replacing needs (see filereader.h), after finishing the rewrites a
-    // kill interrupted in its folder (telling aNotices) and of the file
-    // itself. Throws EFCreateError when the file may not be written (a file
-    // without any write bit: "read-only file", even for root) or the new
-    // content has nowhere to go; EFOpenError when it is locked by another
-    // program or an interrupted rewrite of it cannot be finished. With
-    // aFolderSyncs, the flush of the folder after a rename is left to it.
-    explicit TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr,
-                             std::ostream* aNotices = nullptr, TUndoRun* aUndo = nullptr);
+    // Why no writer could be had for a file.
+    struct TRefusal {
+        TFailure Failure;
+        // The file may still be read through (it may not be written, or its
+        // new content has nowhere to go), so that an unreadable one reports
+        // as such; else (locked by another program, or an interrupted
+        // rewrite of it that cannot be finished) it is let be at once.
+        bool MayRead = false;
+    };
+    // The writer that replaces aFile, which must have been opened
+    // TOpenFor::Replacing and must outlive the writer, with aFile locked in
+    // the mode the way of replacing needs (see filereader.h), after
+    // finishing the rewrites a kill interrupted in its folder (telling
+    // aNotices) and of the file itself; or why there is none: the file may
+    // not be written (a file without any write bit: "read-only file", even
+    // for root), its new content has nowhere to go, it is locked by another
+    // program, or an interrupted rewrite of it cannot be finished. Throws
+    // EFOpenError where the system fails to lock it. With aFolderSyncs, the
+    // flush of the folder after a rename is left to it.
+    static TExpected<std::unique_ptr<TSafeFileWriter>, TRefusal>
+    Open(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs = nullptr, std::ostream* aNotices = nullptr,
+         TUndoRun* aUndo = nullptr);
     ~TSafeFileWriter();
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -50,9 +61,9 @@ public:
     void SetOldHash(std::string aHash) { fUndo.OldHash = std::move(aHash); }
     // Puts the new content in place. The refusal, with the file as it was,
     // where it is locked by another program or changed while converting
-    // (see TRenameReplace and TInPlaceRewrite). Throws EWriteError where the
-    // system fails a step; EFCreateError where the file must be rewritten in
-    // place and no journal can be kept for it.
+    // (see TRenameReplace and TInPlaceRewrite), or must be rewritten in
+    // place and no journal can be kept for it. Throws EWriteError where the
+    // system fails a step.
     [[nodiscard]] std::optional<TFailure> Commit();
 
     // Commit in two halves, for a batch that commits many files together
@@ -79,7 +90,9 @@ public:
     bool FinishedPending() const { return fFinishedPending; }
 
 private:
-    void Prepare();
+    TSafeFileWriter(TOpenedFile& aFile, TFolderSyncs* aFolderSyncs, std::ostream* aNotices,
+                    TUndoRun* aUndo);
+    std::optional<TRefusal> Prepare();
 
     TOpenedFile* fFile = nullptr;
     TFolderSyncs* fFolderSyncs = nullptr;

@@ -131,12 +131,15 @@ struct TCopyGuard {
 
 } // namespace
 
-TInPlaceRewrite::TInPlaceRewrite(TOpenedFile& aFile) : fFile(aFile)
+TExpected<std::unique_ptr<TInPlaceRewrite>> TInPlaceRewrite::Make(TOpenedFile& aFile)
 {
-    MakeJournal();
+    std::unique_ptr<TInPlaceRewrite> rewrite(new TInPlaceRewrite(aFile));
+    if (std::optional<TFailure> failure = rewrite->MakeJournal())
+        return std::move(*failure);
+    return rewrite;
 }
 
-void TInPlaceRewrite::MakeJournal()
+std::optional<TFailure> TInPlaceRewrite::MakeJournal()
 {
     const struct stat& status = fFile.Status();
     fFolderPath = FolderPath(fFile.Folder());
@@ -145,7 +148,7 @@ void TInPlaceRewrite::MakeJournal()
         fJournalFolder = OpenFolderForReading(fFile.Folder());
         fJournalPath = fFolderPath;
         fJournalName = JournalName(status.st_ino);
-        return;
+        return std::nullopt;
     }
     std::string reason = "cannot keep a journal of the rewrite: " + SystemText(beside);
     if (FolderTakesNone(beside)) {
@@ -167,11 +170,11 @@ void TInPlaceRewrite::MakeJournal()
             fJournalFolder = std::move(state);
             fJournalPath = place.Path;
             fJournalName = StateJournalName(status.st_dev, status.st_ino);
-            return;
+            return std::nullopt;
         }
     }
-    throw EFCreateError(FileErrorMessage("Cannot create file", fFile.Path(), beside) + " " + reason,
-                        beside, reason);
+    return TFailure{FileErrorMessage("Cannot create file", fFile.Path(), beside) + " " + reason,
+                    beside, reason};
 }
 
 TInPlaceRewrite::~TInPlaceRewrite()

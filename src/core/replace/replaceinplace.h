@@ -28,6 +28,7 @@
 #include "replace/rewriterecord.h"
 #include "sys/tempfiles.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,9 @@ struct TUndoNote;
 class TInPlaceRewrite {
 public:
     // Makes the journal, beside the file or, where its folder may not be
-    // written, in the state folder on its file system. Throws EFCreateError
-    // saying why neither can take it. aFile must be locked exclusively.
-    explicit TInPlaceRewrite(TOpenedFile& aFile);
+    // written, in the state folder on its file system; or says why neither
+    // can take it. aFile must be locked exclusively.
+    static TExpected<std::unique_ptr<TInPlaceRewrite>> Make(TOpenedFile& aFile);
     ~TInPlaceRewrite();
     TInPlaceRewrite(const TInPlaceRewrite&) = delete;
     TInPlaceRewrite& operator=(const TInPlaceRewrite&) = delete;
@@ -66,8 +67,9 @@ public:
 private:
     [[noreturn]] void Fail(int aErrno, const std::string& aReason = {}) const;
     TFailure Refuse(int aErrno, const std::string& aReason) const;
+    explicit TInPlaceRewrite(TOpenedFile& aFile) : fFile(aFile) {}
+    std::optional<TFailure> MakeJournal();
     [[noreturn]] void FailStaging(int aErrno) const;
-    void MakeJournal();
     // Whether its name is gone.
     bool RemoveJournal();
     void ReleaseRoom() const;

@@ -721,14 +721,15 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
 {
     using TWhat = TUndoneFile::TWhat;
     TUndoneFile outcome{aEntry.Path, TWhat::Restored, {}};
-    std::unique_ptr<TOpenedFile> file;
-    try {
-        file = TOpenedFile::Open(aEntry.Path, TOpenFor::Replacing);
-    } catch (const EFOpenError& error) {
-        outcome.What = error.Errno() == ENOENT ? TWhat::Gone : TWhat::Failed;
-        outcome.Why = error.Errno() == ENOENT ? _("gone since the run") : error.Reason();
+    TExpected<std::unique_ptr<TOpenedFile>> opened =
+        TOpenedFile::Open(aEntry.Path, TOpenFor::Replacing);
+    if (!opened) {
+        const TFailure& failure = opened.Failure();
+        outcome.What = failure.Errno == ENOENT ? TWhat::Gone : TWhat::Failed;
+        outcome.Why = failure.Errno == ENOENT ? _("gone since the run") : failure.ShortReason();
         return outcome;
     }
+    const std::unique_ptr<TOpenedFile> file = std::move(*opened);
     const std::string now = ContentHashOf(file->Fd());
     const int64_t size = file->CurrentSize();
     if (now == aEntry.OldHash && static_cast<uint64_t>(size) == aEntry.OldSize) {
@@ -754,8 +755,16 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
     }
     if (aCheckOnly)
         return outcome;
+    const auto failed = [&outcome](const TFailure& aWhy) {
+        outcome.What = TWhat::Failed;
+        outcome.Why = aWhy.ShortReason();
+        return outcome;
+    };
     try {
-        TSafeFileWriter writer(*file);
+        auto made = TSafeFileWriter::Open(*file);
+        if (!made)
+            return failed(made.Failure().Failure);
+        TSafeFileWriter& writer = **made;
         std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
         for (uint64_t at = 0; at < aEntry.OldSize;) {
             const size_t want =
@@ -773,10 +782,8 @@ TUndoneFile Restore(const TUndoEntry& aEntry, int aRunFolder, bool aCheckOnly)
             outcome.Why = _("changed since the run");
             return outcome;
         }
-        if (const std::optional<TFailure> refused = writer.Commit()) {
-            outcome.What = TWhat::Failed;
-            outcome.Why = refused->ShortReason();
-        }
+        if (const std::optional<TFailure> refused = writer.Commit())
+            return failed(*refused);
     } catch (const Exception& error) {
         outcome.What = TWhat::Failed;
         outcome.Why = error.Reason();

@@ -106,29 +106,57 @@ struct TStaged {
     std::unique_ptr<TSafeFileWriter> Writer; // null once nothing is to be put in place
 };
 
+void Fill(TConversionResult& aResult, const TFailure& aFailure)
+{
+    aResult.Failure = aFailure.Message;
+    aResult.Reason = aFailure.ShortReason();
+    aResult.Errno = aFailure.Errno;
+}
+
+void Fill(TConversionResult& aResult, const std::exception& aError)
+{
+    if (const auto* error = dynamic_cast<const Exception*>(&aError)) {
+        aResult.Failure = error->what();
+        aResult.Reason = error->Reason();
+        aResult.Errno = error->Errno();
+        return;
+    }
+    aResult.Failure = aError.what();
+    aResult.Reason = aError.what();
+}
+
 void Stage(const std::string& aFileName, const TEncoding* aEncoding, const TSourcePolicy& aPolicy,
            const TConvertOptions& aOptions, TConversionResult& aResult, TStaged& aStaged)
 {
-    aStaged.Reader = std::make_unique<TFileReader>(
-        aFileName, aOptions.CheckOnly ? TOpenFor::Checking : TOpenFor::Replacing);
+    TExpected<std::unique_ptr<TOpenedFile>> opened =
+        TOpenedFile::Open(aFileName, aOptions.CheckOnly ? TOpenFor::Checking : TOpenFor::Replacing);
+    if (!opened)
+        return Fill(aResult, opened.Failure());
+    aStaged.Reader = std::make_unique<TFileReader>(std::move(*opened));
     TFileReader& reader = *aStaged.Reader;
     if (aOptions.CheckOnly && RewritePending(reader.File().Folder(), reader.File().Fd()))
-        throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, 0), 0,
-                          _("an interrupted rewrite of this file is pending"));
+        return Fill(aResult, {FileErrorMessage("Cannot open file", aFileName, 0), 0,
+                              _("an interrupted rewrite of this file is pending")});
     // A file we may not write is still read through, so that an unreadable
     // one reports as such; nothing is written then.
     std::unique_ptr<TSafeFileWriter> writer;
-    std::optional<EFCreateError> refused;
+    std::optional<TFailure> refused;
     if (!aOptions.CheckOnly) {
-        try {
-            writer = std::make_unique<TSafeFileWriter>(reader.File(), aOptions.FolderSyncs,
-                                                       aOptions.Notices, aOptions.Undo);
+        auto made = TSafeFileWriter::Open(reader.File(), aOptions.FolderSyncs, aOptions.Notices,
+                                          aOptions.Undo);
+        if (made) {
+            writer = std::move(*made);
             aResult.FinishedPending = writer->FinishedPending();
-        } catch (const EFCreateError& error) {
-            refused = error;
-            if (const int locked = reader.File().Lock(LOCK_SH))
-                throw EFOpenError(FileErrorMessage("Cannot open file", aFileName, locked), locked,
-                                  locked == EWOULDBLOCK ? _(kLockedReason) : "");
+        } else if (!made.Failure().MayRead) {
+            return Fill(aResult, made.Failure().Failure);
+        } else {
+            refused = made.Failure().Failure;
+            if (const int locked = reader.File().Lock(LOCK_SH)) {
+                const std::string message = FileErrorMessage("Cannot open file", aFileName, locked);
+                if (locked != EWOULDBLOCK)
+                    throw EFOpenError(message, locked);
+                return Fill(aResult, {message, locked, _(kLockedReason)});
+            }
         }
     }
 
@@ -153,9 +181,7 @@ void Stage(const std::string& aFileName, const TEncoding* aEncoding, const TSour
         // An unreadable file's sizes stay 0, as ever.
         if (text->Binary)
             aResult.Sizes.Value1 = reader.Size();
-        aResult.Failure = text->Message;
-        aResult.Reason = text->Reason;
-        return;
+        return Fill(aResult, {text->Message, 0, text->Reason});
     }
     source.CheckIn(); // the last piece, written: a stop still leaves the file
     aResult.Reading = transcoded.Reading;
@@ -174,28 +200,9 @@ void Stage(const std::string& aFileName, const TEncoding* aEncoding, const TSour
         return;
     }
     if (refused)
-        throw *refused;
+        return Fill(aResult, *refused);
     writer->SetOldHash(source.Hash());
     aStaged.Writer = std::move(writer);
-}
-
-void Fill(TConversionResult& aResult, const TFailure& aFailure)
-{
-    aResult.Failure = aFailure.Message;
-    aResult.Reason = aFailure.ShortReason();
-    aResult.Errno = aFailure.Errno;
-}
-
-void Fill(TConversionResult& aResult, const std::exception& aError)
-{
-    if (const auto* error = dynamic_cast<const Exception*>(&aError)) {
-        aResult.Failure = error->what();
-        aResult.Reason = error->Reason();
-        aResult.Errno = error->Errno();
-        return;
-    }
-    aResult.Failure = aError.what();
-    aResult.Reason = aError.what();
 }
 
 } // namespace

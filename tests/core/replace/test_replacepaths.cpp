@@ -315,7 +315,9 @@ TEST_F(ReplacePaths, ReaderRewindsAndWriterStartsAgain)
             ASSERT_EQ(::link(fPath.c_str(), (fDir / "b.txt").c_str()), 0);
         }
         {
-            TFileReader reader(fPath, TOpenFor::Replacing);
+            auto opened = TOpenedFile::Open(fPath, TOpenFor::Replacing);
+            ASSERT_TRUE(opened);
+            TFileReader reader(std::move(*opened));
             std::string first(100, '\0');
             ASSERT_EQ(reader.Read(first.data(), first.size()), 100u);
             reader.Rewind();
@@ -326,7 +328,9 @@ TEST_F(ReplacePaths, ReaderRewindsAndWriterStartsAgain)
             all.resize(got);
             EXPECT_EQ(all, fText);
 
-            TSafeFileWriter writer(reader.File());
+            auto made = TSafeFileWriter::Open(reader.File());
+            ASSERT_TRUE(made);
+            TSafeFileWriter& writer = **made;
             writer.Write(std::string(50000, 'j'));
             writer.Discard();
             writer.Write("fresh\r\n");

@@ -292,10 +292,14 @@ TEST_F(ReplaceRaces, TheCommitTellsALockOrAChangeAsAValue)
             testutil::TempDir folder;
             const std::string file = MakeFile(folder.Path(), inPlace, fText);
             {
-                TFileReader reader(file, TOpenFor::Replacing);
+                auto opened = TOpenedFile::Open(file, TOpenFor::Replacing);
+                ASSERT_TRUE(opened);
+                TFileReader reader(std::move(*opened));
                 std::string all(fText.size(), '\0');
                 ASSERT_EQ(reader.Read(all.data(), all.size()), fText.size());
-                TSafeFileWriter writer(reader.File());
+                auto made = TSafeFileWriter::Open(reader.File());
+                ASSERT_TRUE(made);
+                TSafeFileWriter& writer = **made;
                 writer.Write(fNew);
                 TUniqueFd other(::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
                 if (locked) {
@@ -313,6 +317,36 @@ TEST_F(ReplaceRaces, TheCommitTellsALockOrAChangeAsAValue)
             NextRun(folder.Path());
             EXPECT_EQ(folder.Names().size(), inPlace ? 2u : 1u) << "no debris";
         }
+    }
+}
+
+// Before anything is written: a file another program holds locked, or one
+// no one may write, is told as a value; the read-only one may still be read
+// through, the locked one is let be at once.
+TEST_F(ReplaceRaces, TheWriterTellsWhyItCannotBeHadAsAValue)
+{
+    TestControl().SetLockWaitLimit(std::chrono::milliseconds(50));
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "read-only");
+        testutil::TempDir folder;
+        const std::string file = MakeFile(folder.Path(), false, fText);
+        if (!locked) {
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        }
+        auto opened = TOpenedFile::Open(file, TOpenFor::Replacing);
+        ASSERT_TRUE(opened);
+        TUniqueFd other(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        if (locked) {
+            ASSERT_EQ(::flock(other.Get(), LOCK_EX), 0);
+        }
+        std::optional<TExpected<std::unique_ptr<TSafeFileWriter>, TSafeFileWriter::TRefusal>> tried;
+        ASSERT_NO_THROW(tried.emplace(TSafeFileWriter::Open(**opened)));
+        auto& made = *tried;
+        ASSERT_FALSE(made);
+        EXPECT_EQ(made.Failure().Failure.ShortReason(),
+                  locked ? "locked by another program" : "read-only file");
+        EXPECT_EQ(made.Failure().MayRead, !locked);
+        EXPECT_EQ(ReadFile(file), fText);
     }
 }
 
