@@ -117,13 +117,6 @@ void TRenameReplace::SyncFolder() const
         throw FolderFlushError(fPath, error);
 }
 
-TRenameReplace::TOutcome TRenameReplace::Commit(TUndoNote* aUndo)
-{
-    if (std::optional<TFailure> refused = Prepare(aUndo))
-        return Refused(std::move(*refused));
-    return Swap();
-}
-
 std::optional<TFailure> TRenameReplace::Prepare(TUndoNote* aUndo)
 {
     if (!fSynced && FsFsync(TStep::TempSync, fTemp.Fd.Get()) != 0)

@@ -40,20 +40,9 @@ public:
     void Write(std::string_view aBytes);
     void Discard();
 
-    enum class TOutcome { Replaced, InPlaceNeeded, Refused };
-    // Puts the new content in place. InPlaceNeeded: the name cannot be
-    // replaced (a mount point, EBUSY, or another file system, EXDEV); the
-    // old file is untouched and the new content still in TempFd().
-    // Refused: the file is locked by another program, or is no longer the
-    // one read ("changed while converting"); it is left as it is, and
-    // Refusal() tells why. Throws EWriteError where the system fails a
-    // step; and, without a TFolderSyncs, "cannot flush its folder" when the
-    // flush after the rename fails: the new content is in place, but the
-    // rename may not survive a power loss.
-    // With aUndo, the old file is kept for the way back just before the swap.
-    TOutcome Commit(TUndoNote* aUndo = nullptr);
-
-    // Commit in two halves, for a batch that commits many files together.
+    // Puts the new content in place, in two halves, so that a batch can
+    // commit many files together: Prepare, then Swap.
+    //
     // The caller may flush the temporary itself (TempFd()) and tell how it
     // went: 0, or the errno that fails the commit as the flush here would;
     // before Prepare or between Prepare and Swap (Synced(0) before Prepare
@@ -64,11 +53,22 @@ public:
         fSyncErrno = aErrno;
     }
     // The flush (unless Synced), the exclusive lock, the check that the file
-    // is unchanged, and the old file kept with aUndo. The refusal where the
-    // file is locked or changed; throws EWriteError where the system fails.
+    // is unchanged, and, with aUndo, the old file kept for the way back. The
+    // refusal where the file is locked or changed; throws EWriteError where
+    // the system fails.
     [[nodiscard]] std::optional<TFailure> Prepare(TUndoNote* aUndo = nullptr);
-    // The swap, after Prepare: as Commit. A file that changed meanwhile
-    // still fails; an entry kept for a swap that did not happen is voided.
+
+    enum class TOutcome { Replaced, InPlaceNeeded, Refused };
+    // The swap, after Prepare (made here, without a way back, where it was
+    // not). InPlaceNeeded: the name cannot be replaced (a mount point,
+    // EBUSY, or another file system, EXDEV); the old file is untouched and
+    // the new content still in TempFd(). Refused: the file is locked by
+    // another program, or is no longer the one read ("changed while
+    // converting"); it is left as it is, Refusal() tells why, and an entry
+    // kept for the way back is voided. Throws EWriteError where the system
+    // fails a step; and, without a TFolderSyncs, "cannot flush its folder"
+    // when the flush after the rename fails: the new content is in place,
+    // but the rename may not survive a power loss.
     TOutcome Swap();
     // Why the file was refused (TOutcome::Refused).
     const TFailure& Refusal() const { return fRefusal; }

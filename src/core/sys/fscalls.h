@@ -12,7 +12,6 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 namespace trovane {
@@ -65,9 +64,6 @@ enum class TStep : int {
 
 // The step's name, e.g. "TempWrite".
 const char* StepName(TStep aStep);
-
-// Tests set a TFaultHook, called before each step, through TestControl()
-// (base/testcontrol.h).
 
 // The system calls, each as a step. They return what the call returns, with
 // errno set on failure.

@@ -7,6 +7,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 
@@ -53,60 +54,24 @@ void AppendCharacter(std::string_view aBytes, UChar32 aCharacter, TText& aOut)
     }
 }
 
-// The length of the well-formed UTF-8 character at the start of aBytes and
-// the character, or 0.
-size_t NextUTF8(std::string_view aBytes, UChar32& aCharacter)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(aBytes[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        aCharacter = lead;
-        return 1;
-    }
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's range
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (aBytes.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    UChar32 character = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-        character = (character << 6) | (byte(i) & 0x3F);
-    }
-    aCharacter = character;
-    return length;
-}
-
-// UTF-8 and the compiled-in single-byte pages without ICU; the same as
-// ICU's way below: a byte that starts no character is escaped on its own,
-// and a sequence ICU finds ill-formed is a lead and continuation bytes,
-// none of which starts a character.
+// UTF-8 and the compiled-in single-byte pages without loading ICU (its
+// UTF-8 macros are inline); the same as ICU's converter below: what is not
+// a character is escaped byte for byte.
 bool ShowWithoutIcu(std::string_view aName, const TEncoding& aCharset, TText& aOut)
 {
     if (aCharset.CodePage() == cpUTF8 && aCharset.Name() == "UTF-8") {
-        for (size_t at = 0; at < aName.size();) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(aName.data());
+        const auto length = static_cast<int32_t>(aName.size());
+        for (int32_t at = 0; at < length;) {
+            const int32_t begin = at;
             UChar32 character = 0;
-            const size_t length = NextUTF8(aName.substr(at), character);
-            if (length == 0) {
-                AppendEscapes(aName.substr(at, 1), aOut);
-                ++at;
-            } else {
-                AppendCharacter(aName.substr(at, length), character, aOut);
-                at += length;
-            }
+            U8_NEXT(bytes, at, length, character);
+            const std::string_view sequence =
+                aName.substr(static_cast<size_t>(begin), static_cast<size_t>(at - begin));
+            if (character < 0)
+                AppendEscapes(sequence, aOut);
+            else
+                AppendCharacter(sequence, character, aOut);
         }
         return true;
     }
